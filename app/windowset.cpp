@@ -1,0 +1,42 @@
+#include "windowset.h"
+
+#include "voltwise.h"
+#include "xor_impl1.h"
+#include "xor_impl2.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+WindowSet::WindowSet()
+{
+    createForm(fVoltwise);
+    createForm(fXOR1);
+    createForm(fXOR2);
+}
+
+WindowSet::~WindowSet()
+{
+    delete fXOR2;
+    fXOR2 = nullptr;
+    delete fXOR1;
+    fXOR1 = nullptr;
+    delete fVoltwise;
+    fVoltwise = nullptr;
+}
+
+void setUpApplication(QApplication &application)
+{
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(15);
+    application.setFont(font);
+
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/voltwise-%1.png").arg(size), QSize(size, size));
+    if (icon.pixmap(32).isNull())
+        qFatal("Cannot load the application icon");
+    application.setWindowIcon(icon);
+}

@@ -1,0 +1,59 @@
+#ifndef CIRCUITMODEL_H
+#define CIRCUITMODEL_H
+
+#include <QList>
+#include <Qt>
+
+// The logic behind both circuit windows, free of any drawing: what the five
+// lamps show for a pair of switch states, and where the moving switch pieces
+// stand. The windows apply these results to their shapes.
+namespace Circuit {
+
+// A lit lamp is filled solid, a dark one cross-hatched.
+constexpr Qt::BrushStyle bsSolid = Qt::SolidPattern;
+constexpr Qt::BrushStyle bsDiagCross = Qt::DiagCrossPattern;
+
+inline Qt::BrushStyle lampStyle(bool level)
+{
+    return level ? bsSolid : bsDiagCross;
+}
+
+// The levels of the five lamps: the inputs, the two intermediate gates'
+// outputs (which are also the final gate's inputs) and the final output.
+struct Levels
+{
+    bool a = false;
+    bool b = false;
+    bool out1 = false;
+    bool out2 = false;
+    bool out = false;
+
+    bool operator==(const Levels &other) const;
+};
+
+using GateNetwork = Levels (*)(bool a, bool b);
+
+// (A AND NOT B) OR (NOT A AND B)
+Levels implementation1(bool a, bool b);
+// (A OR B) AND NOT (A AND B)
+Levels implementation2(bool a, bool b);
+
+// The four input pairs in counting order (A, B) = 00, 01, 10, 11.
+QList<Levels> truthTable(GateNetwork network);
+
+// Tops of a switch's two moving pieces in the window. The stem stands on the
+// lever; closed, the lever rests on the contact dots.
+struct SwitchTops
+{
+    int stem;
+    int lever;
+
+    bool operator==(const SwitchTops &other) const;
+};
+
+SwitchTops switchATops(bool closed);
+SwitchTops switchBTops(bool closed);
+
+} // namespace Circuit
+
+#endif

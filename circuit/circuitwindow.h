@@ -1,0 +1,31 @@
+#ifndef CIRCUITWINDOW_H
+#define CIRCUITWINDOW_H
+
+#include "circuitmodel.h"
+#include "ui_circuitwindow.h"
+
+#include <QDialog>
+
+// What the two circuit windows have in common: the white panel, the switches
+// with their contacts and hot areas, the input and output lamps, the memo, the
+// truth table and the Close button. Each window adds the gates and wires of its
+// own circuit from its own form, beneath these, and keeps its own switch state.
+class CircuitWindow : public QDialog, public Ui::CircuitWindow
+{
+    Q_OBJECT
+
+protected:
+    explicit CircuitWindow(QWidget *parent);
+
+    // Builds the common elements over the circuit's own, which must exist.
+    void setupCommonElements(Circuit::GateNetwork network);
+    void placeSwitchA(bool closed);
+    void placeSwitchB(bool closed);
+
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void fillTruthTable(Circuit::GateNetwork network);
+};
+
+#endif

@@ -1,0 +1,30 @@
+#ifndef XOR_IMPL1_H
+#define XOR_IMPL1_H
+
+#include "circuitwindow.h"
+#include "ui_xor_impl1.h"
+
+// XOR as (A AND NOT B) OR (NOT A AND B): two inverters, two AND gates and an
+// OR gate.
+class TfXOR1 : public CircuitWindow, public Ui::TfXOR1
+{
+    Q_OBJECT
+
+public:
+    explicit TfXOR1(QWidget *parent = nullptr);
+
+private slots:
+    void imSw1Click();
+    void imSw2Click();
+    void btCloseClick();
+
+private:
+    void FormCreate();
+
+    bool bSw1;
+    bool bSw2;
+};
+
+extern TfXOR1 *fXOR1;
+
+#endif

@@ -1,0 +1,30 @@
+#ifndef XOR_IMPL2_H
+#define XOR_IMPL2_H
+
+#include "circuitwindow.h"
+#include "ui_xor_impl2.h"
+
+// XOR as (A OR B) AND NOT (A AND B): an OR gate and a NAND gate feeding an
+// AND gate.
+class TfXOR2 : public CircuitWindow, public Ui::TfXOR2
+{
+    Q_OBJECT
+
+public:
+    explicit TfXOR2(QWidget *parent = nullptr);
+
+private slots:
+    void imSw1Click();
+    void imSw2Click();
+    void btCloseClick();
+
+private:
+    void FormCreate();
+
+    bool bSw1;
+    bool bSw2;
+};
+
+extern TfXOR2 *fXOR2;
+
+#endif

@@ -1,0 +1,53 @@
+#include "form.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QSet>
+
+namespace Form {
+
+void applyFontHeights(QWidget *form)
+{
+    for (QWidget *element : form->findChildren<QWidget *>()) {
+        const QVariant height = element->property("fontHeight");
+        if (!height.isValid())
+            continue;
+        QFont font = element->font();
+        font.setPixelSize(height.toInt());
+        element->setFont(font);
+    }
+}
+
+static bool hasOneColumnPerCharacter(const QFont &font, const QSet<QChar> &characters)
+{
+    const QFontMetrics metrics(font);
+    const int column = metrics.horizontalAdvance(QLatin1Char('A'));
+    for (QChar character : characters) {
+        // A glyph borrowed from a fallback face may have any width.
+        if (!metrics.inFont(character) || metrics.horizontalAdvance(character) != column)
+            return false;
+    }
+    return true;
+}
+
+QFont monospacedFontFor(const QString &text, const QFont &preferred)
+{
+    QSet<QChar> characters(text.cbegin(), text.cend());
+    characters.remove(QLatin1Char('\n'));
+
+    // DejaVu Sans Mono comes with the program's dependencies; the rest is a last resort.
+    QStringList families{preferred.family(), QStringLiteral("DejaVu Sans Mono")};
+    families += QFontDatabase::families();
+    QFont font = preferred;
+    for (const QString &family : std::as_const(families)) {
+        if (family != preferred.family() && !QFontDatabase::isFixedPitch(family))
+            continue;
+        font.setFamily(family);
+        if (hasOneColumnPerCharacter(font, characters))
+            return font;
+    }
+    qWarning("No monospaced face shows every character of the text in one column");
+    return preferred;
+}
+
+} // namespace Form

@@ -1,0 +1,28 @@
+#ifndef FORM_H
+#define FORM_H
+
+#include <QFont>
+#include <QWidget>
+
+// What our windows need of their forms beyond what Qt Designer can express.
+namespace Form {
+
+// Every window has a title bar with system menu, minimise and close, but no
+// maximise button.
+constexpr Qt::WindowFlags windowFlags = Qt::Window | Qt::CustomizeWindowHint
+        | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowCloseButtonHint;
+
+// Elements give their font size as a character height in pixels, in the
+// dynamic property "fontHeight": forms can only hold point sizes, which would
+// grow and shrink with the screen's resolution.
+void applyFontHeights(QWidget *form);
+
+// The first face, starting with the preferred one, in which every character
+// of the text takes the same single column, so that lines of "_" stand
+// exactly over the symbols they negate.
+QFont monospacedFontFor(const QString &text, const QFont &preferred);
+
+} // namespace Form
+
+#endif

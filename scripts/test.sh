@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the program and its tests on a Debian 12 machine, installing what is
+# missing, and runs the whole suite. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh test
+cd build
+ctest --output-on-failure --timeout 600

@@ -1,0 +1,67 @@
+#include "voltwise.h"
+
+#include "form.h"
+#include "xor_impl1.h"
+#include "xor_impl2.h"
+
+#include <QMessageBox>
+
+TfVoltwise *fVoltwise = nullptr;
+
+const QString TfVoltwise::helpCaption = QStringLiteral("\"Voltwise\" Help");
+const QString TfVoltwise::helpText = QStringLiteral(
+        "Click the switches to open/close them. If closed, the current flows; green LED \"on\" "
+        "indicate high input. "
+        "The yellow LED indicate the output state of the intermediate gates = the input state "
+        "of the final gate. "
+        "The red output LED goes on/off as previews the XOR logic.");
+const QString TfVoltwise::aboutCaption = QStringLiteral("About \"Voltwise\"");
+const QString TfVoltwise::aboutText = QStringLiteral(
+        "Logic gates circuits:\r\n"
+        "Making XOR gates based on Boolean algebra.\r\n\r\n"
+        "Version 1.0.2, written by the Voltwise developers, December 2026.");
+
+TfVoltwise::TfVoltwise(QWidget *parent)
+    : QMainWindow(parent, Form::windowFlags)
+{
+    setupUi(this);
+    Form::applyFontHeights(this);
+    for (QPlainTextEdit *memo : {Memo1, Memo2})
+        memo->setFont(Form::monospacedFontFor(memo->toPlainText(), memo->font()));
+    Label1->adjustSize();
+    Label2->adjustSize();
+    // The form's size is the client area, which lies below the menu bar.
+    resize(width(), height() + mMenu->sizeHint().height());
+    move(75, 18);
+
+    connect(btShow1, &QPushButton::clicked, this, &TfVoltwise::btShow1Click);
+    connect(btShow2, &QPushButton::clicked, this, &TfVoltwise::btShow2Click);
+    connect(mFileExit, &QAction::triggered, this, &TfVoltwise::mFileExitClick);
+    connect(mHelpHelp, &QAction::triggered, this, &TfVoltwise::mHelpHelpClick);
+    connect(mHelpAbout, &QAction::triggered, this, &TfVoltwise::mHelpAboutClick);
+}
+
+void TfVoltwise::btShow1Click()
+{
+    fXOR1->exec();
+}
+
+void TfVoltwise::btShow2Click()
+{
+    fXOR2->exec();
+}
+
+void TfVoltwise::mFileExitClick()
+{
+    close();
+}
+
+void TfVoltwise::mHelpHelpClick()
+{
+    QMessageBox::information(this, helpCaption, helpText);
+}
+
+void TfVoltwise::mHelpAboutClick()
+{
+    QMessageBox::information(this, aboutCaption, aboutText);
+}

@@ -1,0 +1,32 @@
+#ifndef VOLTWISE_H
+#define VOLTWISE_H
+
+#include "ui_voltwise.h"
+
+#include <QMainWindow>
+
+// The main window: two explanations of how to build an XOR gate from other
+// gates, each with a "Show" button that opens its circuit window modally.
+class TfVoltwise : public QMainWindow, public Ui::TfVoltwise
+{
+    Q_OBJECT
+
+public:
+    explicit TfVoltwise(QWidget *parent = nullptr);
+
+    static const QString helpCaption;
+    static const QString helpText;
+    static const QString aboutCaption;
+    static const QString aboutText;
+
+private slots:
+    void btShow1Click();
+    void btShow2Click();
+    void mFileExitClick();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+};
+
+extern TfVoltwise *fVoltwise;
+
+#endif
