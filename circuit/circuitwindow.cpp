@@ -9,6 +9,7 @@ using namespace Circuit;
 CircuitWindow::CircuitWindow(QWidget *parent)
     : QDialog(parent, Form::windowFlags)
 {
+    Form::keepUnmaximized(this);
 }
 
 void CircuitWindow::setupCommonElements(GateNetwork network)

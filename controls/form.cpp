@@ -1,10 +1,37 @@
 #include "form.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QSet>
 
 namespace Form {
+
+namespace {
+
+class MaximizeGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->windowState() & Qt::WindowMaximized)
+                window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void keepUnmaximized(QWidget *window)
+{
+    window->installEventFilter(new MaximizeGuard(window));
+}
 
 void applyFontHeights(QWidget *form)
 {

@@ -13,6 +13,10 @@ constexpr Qt::WindowFlags windowFlags = Qt::Window | Qt::CustomizeWindowHint
         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint;
 
+// Window managers that tie maximising to resizing offer it anyway; undo it, so
+// that a window keeps its designed size unless the user drags its edges.
+void keepUnmaximized(QWidget *window);
+
 // Elements give their font size as a character height in pixels, in the
 // dynamic property "fontHeight": forms can only hold point sizes, which would
 // grow and shrink with the screen's resolution.

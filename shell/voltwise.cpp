@@ -19,12 +19,13 @@ const QString TfVoltwise::aboutCaption = QStringLiteral("About \"Voltwise\"");
 const QString TfVoltwise::aboutText = QStringLiteral(
         "Logic gates circuits:\r\n"
         "Making XOR gates based on Boolean algebra.\r\n\r\n"
-        "Version 1.0.2, written by the Voltwise developers, December 2026.");
+        "Version 1.0.2, by the Voltwise developers, December 2026.");
 
 TfVoltwise::TfVoltwise(QWidget *parent)
     : QMainWindow(parent, Form::windowFlags)
 {
     setupUi(this);
+    Form::keepUnmaximized(this);
     Form::applyFontHeights(this);
     for (QPlainTextEdit *memo : {Memo1, Memo2})
         memo->setFont(Form::monospacedFontFor(memo->toPlainText(), memo->font()));
