@@ -1,0 +1,722 @@
+#include "circuitmodel.h"
+#include "voltwise.h"
+#include "windowset.h"
+#include "xor_impl1.h"
+#include "xor_impl2.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Circuit;
+
+namespace {
+
+struct Element
+{
+    const char *name;
+    const char *kind;
+    QRect geometry;
+};
+
+// Both windows' elements in the order they are created and painted.
+const QList<Element> implementation1Elements{
+    {"Shape1", "panel", {16, 16, 836, 256}},    {"Image1", "picture", {298, 81, 120, 40}},
+    {"Image2", "picture", {298, 177, 120, 40}}, {"Image3", "picture", {438, 51, 120, 70}},
+    {"Image4", "picture", {438, 175, 120, 70}}, {"Shape2", "wire", {392, 99, 73, 3}},
+    {"Shape3", "wire", {392, 195, 73, 3}},      {"Shape4", "wire", {217, 71, 248, 3}},
+    {"Shape5", "wire", {217, 223, 248, 3}},     {"Shape6", "wire", {258, 99, 40, 3}},
+    {"Shape7", "wire", {298, 73, 3, 123}},      {"Shape8", "wire", {258, 99, 3, 125}},
+    {"Shape9", "dot", {294, 67, 12, 12}},       {"Shape10", "dot", {254, 219, 12, 12}},
+    {"Shape11", "dot", {116, 219, 12, 12}},     {"Shape12", "dot", {91, 219, 12, 12}},
+    {"Shape13", "dot", {91, 66, 12, 12}},       {"Shape14", "dot", {116, 66, 12, 12}},
+    {"Shape15", "wire", {51, 223, 40, 3}},      {"Shape16", "wire", {51, 71, 40, 3}},
+    {"Label1", "label", {144, 78, 12, 23}},     {"Label2", "label", {144, 229, 11, 23}},
+    {"shOut1", "yellow", {558, 62, 50, 50}},    {"shB", "lime", {167, 199, 50, 50}},
+    {"shA", "lime", {167, 48, 50, 50}},         {"Shape20", "wire", {127, 223, 40, 3}},
+    {"Shape21", "wire", {127, 71, 40, 3}},      {"shOut2", "yellow", {558, 185, 50, 50}},
+    {"Image5", "picture", {668, 112, 120, 70}}, {"Shape23", "wire", {608, 208, 31, 3}},
+    {"Shape24", "wire", {608, 85, 31, 3}},      {"Shape25", "wire", {637, 86, 3, 47}},
+    {"Shape26", "wire", {637, 162, 3, 47}},     {"Shape27", "wire", {638, 160, 58, 3}},
+    {"Shape28", "wire", {638, 131, 58, 3}},     {"shOut", "red", {788, 122, 50, 50}},
+    {"Memo1", "memo", {16, 288, 836, 32}},      {"btClose", "button", {1088, 288, 94, 32}},
+    {"shSw1b", "piece", {92, 56, 35, 5}},       {"shSw2b", "piece", {92, 208, 35, 5}},
+    {"shSw1a", "piece", {107, 46, 5, 10}},      {"shSw2a", "piece", {107, 198, 5, 10}},
+    {"imSw1", "hot", {80, 40, 56, 28}},         {"imSw2", "hot", {80, 192, 56, 28}},
+    {"StringGrid1", "grid", {888, 64, 294, 139}}, {"Label3", "label", {528, 229, 38, 23}},
+    {"Label4", "label", {528, 104, 38, 23}},    {"Label5", "label", {756, 160, 30, 23}},
+    {"StaticText1", "title", {939, 16, 192, 32}},
+};
+
+QList<Element> implementation2Elements()
+{
+    const QList<Element> changed{
+        {"Image3", "picture", {438, 51, 120, 70}},  {"Image4", "picture", {438, 175, 120, 70}},
+        {"Image5", "picture", {668, 112, 120, 70}}, {"Shape2", "wire", {300, 99, 163, 3}},
+        {"Shape3", "wire", {300, 194, 163, 3}},     {"Shape4", "wire", {217, 70, 246, 3}},
+        {"Shape5", "wire", {217, 223, 246, 3}},     {"shOut1", "yellow", {559, 62, 50, 50}},
+        {"shOut2", "yellow", {559, 185, 50, 50}},   {"Shape23", "wire", {609, 208, 30, 3}},
+        {"Shape24", "wire", {609, 85, 30, 3}},      {"Shape25", "wire", {637, 87, 3, 46}},
+        {"Shape26", "wire", {637, 163, 3, 46}},     {"Shape27", "wire", {638, 160, 55, 3}},
+        {"Shape28", "wire", {638, 132, 55, 3}},
+    };
+    QList<Element> elements;
+    for (const Element &element : implementation1Elements) {
+        if (qstrcmp(element.name, "Image1") == 0 || qstrcmp(element.name, "Image2") == 0)
+            continue;
+        elements << element;
+        for (const Element &other : changed) {
+            if (qstrcmp(other.name, element.name) == 0)
+                elements.last() = other;
+        }
+    }
+    return elements;
+}
+
+const QColor black(0, 0, 0), white(255, 255, 255), lime(0, 255, 0), yellow(255, 255, 0),
+        red(255, 0, 0), cream(255, 251, 240);
+
+QColor kindColor(const QString &kind)
+{
+    static const QHash<QString, QColor> colors{
+        {"panel", white}, {"wire", black}, {"dot", black}, {"piece", black},
+        {"lime", lime},   {"yellow", yellow}, {"red", red}};
+    return colors.value(kind);
+}
+
+bool isLamp(const QString &kind)
+{
+    return kind == "lime" || kind == "yellow" || kind == "red";
+}
+
+// The widgets this window stacks its drawn elements in, bottom first.
+int stackIndex(QWidget *element)
+{
+    return element->parentWidget()->children().indexOf(element);
+}
+
+QDialog *window(int implementation)
+{
+    return implementation == 1 ? static_cast<QDialog *>(fXOR1) : static_cast<QDialog *>(fXOR2);
+}
+
+GateNetwork network(int implementation)
+{
+    return implementation == 1 ? implementation1 : implementation2;
+}
+
+template<typename T = QWidget>
+T *element(int implementation, const char *name)
+{
+    T *found = window(implementation)->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("No element %s", name);
+    return found;
+}
+
+bool switchClosed(int implementation, bool switchA)
+{
+    const int top = element(implementation, switchA ? "shSw1b" : "shSw2b")->y();
+    return top == (switchA ? switchATops(true) : switchBTops(true)).lever;
+}
+
+void click(QDialog *dialog, QPoint point)
+{
+    QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, point);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<QPoint>)
+
+class CircuitWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowProperties_data();
+    void windowProperties();
+    void elementsStandAtTheirRectangles_data();
+    void elementsStandAtTheirRectangles();
+    void laterElementsArePaintedOverEarlierOnes_data();
+    void laterElementsArePaintedOverEarlierOnes();
+    void firstShowingHasSwitchesOpenAndFocusOnClose_data();
+    void firstShowingHasSwitchesOpenAndFocusOnClose();
+    void clicksToggleOnlyInsideTheHotAreas_data();
+    void clicksToggleOnlyInsideTheHotAreas();
+    void everySwitchStateShowsTheModel_data();
+    void everySwitchStateShowsTheModel();
+    void hintsOnlyOnTheHotAreas_data();
+    void hintsOnlyOnTheHotAreas();
+    void gridShowsTheTruthTableAndNeverChanges_data();
+    void gridShowsTheTruthTableAndNeverChanges();
+    void memoAndTitle_data();
+    void memoAndTitle();
+    void showingIsModalAndEndsWithCancel_data();
+    void showingIsModalAndEndsWithCancel();
+    void reshowingKeepsPlaceAndState_data();
+    void reshowingKeepsPlaceAndState();
+    void windowsKeepTheirOwnState();
+
+private:
+    void addWindowColumn();
+    void setSwitches(int implementation, bool a, bool b);
+    void checkShowsTheModel(int implementation);
+
+    std::unique_ptr<WindowSet> m_windows;
+};
+
+void CircuitWindowsTest::initTestCase()
+{
+    setUpApplication(*qApp);
+    m_windows = std::make_unique<WindowSet>();
+    fVoltwise->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fVoltwise));
+}
+
+// Most tests look at a window shown without modality, so that they need no
+// nested event loop; modality has tests of its own.
+void CircuitWindowsTest::init()
+{
+    for (int implementation : {1, 2}) {
+        window(implementation)->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window(implementation)));
+    }
+}
+
+void CircuitWindowsTest::cleanup()
+{
+    for (int implementation : {1, 2}) {
+        setSwitches(implementation, false, false);
+        window(implementation)->hide();
+    }
+}
+
+void CircuitWindowsTest::addWindowColumn()
+{
+    QTest::addColumn<int>("implementation");
+}
+
+void CircuitWindowsTest::setSwitches(int implementation, bool a, bool b)
+{
+    if (switchClosed(implementation, true) != a)
+        click(window(implementation), {100, 50});
+    if (switchClosed(implementation, false) != b)
+        click(window(implementation), {100, 200});
+}
+
+// Pieces, lamp styles and the pixels of a grab all agree with the model.
+void CircuitWindowsTest::checkShowsTheModel(int implementation)
+{
+    const bool a = switchClosed(implementation, true);
+    const bool b = switchClosed(implementation, false);
+    const Levels levels = network(implementation)(a, b);
+    const QImage grab = window(implementation)->grab().toImage();
+
+    const struct { const char *stem, *lever; SwitchTops tops; int contactTop; } switches[] = {
+        {"shSw1a", "shSw1b", switchATops(a), 66},
+        {"shSw2a", "shSw2b", switchBTops(b), 219},
+    };
+    for (const auto &piece : switches) {
+        QCOMPARE(element(implementation, piece.stem)->y(), piece.tops.stem);
+        QCOMPARE(element(implementation, piece.lever)->y(), piece.tops.lever);
+        // A column of the lever away from the stem: black over the lever's
+        // rows, white in the gap above the contacts when open.
+        for (int row = piece.tops.lever - 3; row < piece.contactTop; ++row) {
+            const bool onLever = row >= piece.tops.lever && row < piece.tops.lever + 5;
+            QCOMPARE(grab.pixelColor(95, row), onLever ? black : white);
+        }
+        QCOMPARE(grab.pixelColor(109, piece.tops.stem + 2), black);
+    }
+
+    const struct { const char *name; bool level; QColor color; } lamps[] = {
+        {"shA", levels.a, lime},         {"shB", levels.b, lime},
+        {"shOut1", levels.out1, yellow}, {"shOut2", levels.out2, yellow},
+        {"shOut", levels.out, red},
+    };
+    for (const auto &lamp : lamps) {
+        auto *shape = element<Shape>(implementation, lamp.name);
+        QCOMPARE(shape->brushStyle(), lampStyle(lamp.level));
+        QSet<QRgb> colors;
+        const QPoint centre = shape->geometry().center();
+        for (int y = centre.y() - 8; y <= centre.y() + 8; ++y) {
+            for (int x = centre.x() - 8; x <= centre.x() + 8; ++x)
+                colors.insert(grab.pixel(x, y));
+        }
+        const QSet<QRgb> expected = lamp.level ? QSet<QRgb>{lamp.color.rgb()}
+                                               : QSet<QRgb>{lamp.color.rgb(), white.rgb()};
+        QVERIFY2(colors == expected, lamp.name);
+        QCOMPARE(grab.pixelColor(centre.x(), shape->y()), black);
+    }
+}
+
+void CircuitWindowsTest::windowProperties_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("implementation 1") << 1 << "XOR gate: Implementation 1" << QPoint(215, 268);
+    QTest::newRow("implementation 2") << 2 << "XOR gate: Implementation 2" << QPoint(266, 152);
+}
+
+void CircuitWindowsTest::windowProperties()
+{
+    QFETCH(int, implementation);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, position);
+
+    QDialog *dialog = window(implementation);
+    QCOMPARE(dialog->windowTitle(), caption);
+    QCOMPARE(dialog->pos(), position);
+    QCOMPARE(dialog->size(), QSize(1196, 338));
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!dialog->windowIcon().isNull());
+
+    // Resizing moves and stretches nothing.
+    dialog->resize(500, 200);
+    QCOMPARE(element(implementation, "StringGrid1")->geometry(), QRect(888, 64, 294, 139));
+    dialog->resize(1196, 338);
+}
+
+void CircuitWindowsTest::elementsStandAtTheirRectangles_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    for (int implementation : {1, 2}) {
+        const auto elements = implementation == 1 ? implementation1Elements
+                                                  : implementation2Elements();
+        for (const Element &e : elements) {
+            QTest::addRow("%d: %s", implementation, e.name)
+                    << implementation << e.name << e.kind << e.geometry;
+        }
+    }
+}
+
+void CircuitWindowsTest::elementsStandAtTheirRectangles()
+{
+    QFETCH(int, implementation);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+
+    QWidget *widget = element(implementation, qPrintable(name));
+    QCOMPARE(widget->parentWidget(), window(implementation));
+    if (kind == "label") {
+        // Labels size themselves to their text.
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QCOMPARE(widget->size(), widget->sizeHint());
+        QVERIFY(qAbs(widget->width() - geometry.width()) <= 2);
+        QCOMPARE(widget->font().pixelSize(), 17);
+        return;
+    }
+    QCOMPARE(widget->geometry(), geometry);
+
+    if (auto *shape = qobject_cast<Shape *>(widget)) {
+        QVERIFY(kindColor(kind).isValid());
+        QCOMPARE(shape->brushColor(), kindColor(kind));
+        const bool round = kind == "dot" || isLamp(kind);
+        QCOMPARE(shape->shape(), round ? Shape::Ellipse : Shape::Rectangle);
+        if (!isLamp(kind))
+            QCOMPARE(shape->brushStyle(), Qt::SolidPattern);
+    } else if (kind == "picture") {
+        QVERIFY(qobject_cast<Picture *>(widget));
+    } else if (kind == "hot") {
+        QVERIFY(qobject_cast<HotArea *>(widget));
+    }
+}
+
+void CircuitWindowsTest::laterElementsArePaintedOverEarlierOnes_data()
+{
+    addWindowColumn();
+    QTest::newRow("implementation 1") << 1;
+    QTest::newRow("implementation 2") << 2;
+}
+
+// Where two elements overlap, the one created later lies on top: it is
+// painted over the other and takes the clicks.
+void CircuitWindowsTest::laterElementsArePaintedOverEarlierOnes()
+{
+    QFETCH(int, implementation);
+    const auto elements = implementation == 1 ? implementation1Elements
+                                              : implementation2Elements();
+    int overlaps = 0;
+    for (int lower = 0; lower < elements.size(); ++lower) {
+        for (int upper = lower + 1; upper < elements.size(); ++upper) {
+            QWidget *below = element(implementation, elements[lower].name);
+            QWidget *above = element(implementation, elements[upper].name);
+            if (!below->geometry().intersects(above->geometry()))
+                continue;
+            ++overlaps;
+            QVERIFY2(stackIndex(below) < stackIndex(above),
+                     qPrintable(QStringLiteral("%1 over %2").arg(elements[lower].name,
+                                                                 elements[upper].name)));
+        }
+    }
+    QVERIFY(overlaps > 20);
+}
+
+void CircuitWindowsTest::firstShowingHasSwitchesOpenAndFocusOnClose_data()
+{
+    laterElementsArePaintedOverEarlierOnes_data();
+}
+
+void CircuitWindowsTest::firstShowingHasSwitchesOpenAndFocusOnClose()
+{
+    QFETCH(int, implementation);
+    QDialog *dialog = window(implementation);
+    QVERIFY(!switchClosed(implementation, true));
+    QVERIFY(!switchClosed(implementation, false));
+    checkShowsTheModel(implementation);
+    // Implementation 2's NAND of two lows is high from the start.
+    QCOMPARE(element<Shape>(implementation, "shOut2")->brushStyle(),
+             implementation == 2 ? bsSolid : bsDiagCross);
+
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QWidget *close = element(implementation, "btClose");
+    QCOMPARE(QApplication::focusWidget(), close);
+    QTest::keyClick(close, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), close);
+    QTest::keyClick(close, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), close);
+}
+
+void CircuitWindowsTest::clicksToggleOnlyInsideTheHotAreas_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("togglesA");
+    QTest::addColumn<bool>("togglesB");
+
+    const struct { const char *what; QPoint point; bool a, b; } cases[] = {
+        {"A: top left of hot area", {80, 40}, true, false},
+        {"A: bottom right of hot area", {135, 67}, true, false},
+        {"A: where nothing is drawn", {84, 44}, true, false},
+        {"A: on the lever", {95, 58}, true, false},
+        {"A: top row of left contact", {96, 66}, true, false},
+        {"A: second row of right contact", {121, 67}, true, false},
+        {"B: top left of hot area", {80, 192}, false, true},
+        {"B: bottom right of hot area", {135, 219}, false, true},
+        {"B: on the stem", {109, 200}, false, true},
+        {"B: top row of left contact", {96, 219}, false, true},
+        {"A contact below the hot area", {96, 70}, false, false},
+        {"B contact below the hot area", {121, 222}, false, false},
+        {"just right of A's hot area", {136, 50}, false, false},
+        {"just below A's hot area", {100, 68}, false, false},
+        {"just above B's hot area", {100, 191}, false, false},
+        {"supply lead", {60, 72}, false, false},
+        {"wire to lamp A", {150, 72}, false, false},
+        {"lamp A", {192, 73}, false, false},
+        {"lamp Out", {813, 147}, false, false},
+        {"gate picture", {500, 86}, false, false},
+        {"label A", {148, 85}, false, false},
+        {"label Out1", {540, 112}, false, false},
+        {"panel", {400, 30}, false, false},
+        {"window background", {870, 250}, false, false},
+        {"truth table", {950, 150}, false, false},
+    };
+    for (int implementation : {1, 2}) {
+        for (const auto &c : cases) {
+            QTest::addRow("%d: %s", implementation, c.what)
+                    << implementation << c.point << c.a << c.b;
+        }
+    }
+}
+
+void CircuitWindowsTest::clicksToggleOnlyInsideTheHotAreas()
+{
+    QFETCH(int, implementation);
+    QFETCH(QPoint, point);
+    QFETCH(bool, togglesA);
+    QFETCH(bool, togglesB);
+
+    // From each of the four states, so both directions of a toggle are seen.
+    for (int state = 0; state < 4; ++state) {
+        const bool a = state & 2, b = state & 1;
+        setSwitches(implementation, a, b);
+        click(window(implementation), point);
+        QCOMPARE(switchClosed(implementation, true), a != togglesA);
+        QCOMPARE(switchClosed(implementation, false), b != togglesB);
+        checkShowsTheModel(implementation);
+    }
+}
+
+void CircuitWindowsTest::everySwitchStateShowsTheModel_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QList<QPoint>>("clicks");
+    QTest::addColumn<bool>("a");
+    QTest::addColumn<bool>("b");
+
+    const QPoint switchA(100, 50), switchB(100, 200);
+    for (int implementation : {1, 2}) {
+        QTest::addRow("%d: A closed", implementation)
+                << implementation << QList<QPoint>{switchA} << true << false;
+        QTest::addRow("%d: B closed", implementation)
+                << implementation << QList<QPoint>{switchB} << false << true;
+        QTest::addRow("%d: both closed", implementation)
+                << implementation << QList<QPoint>{switchA, switchB} << true << true;
+        QTest::addRow("%d: A twice", implementation)
+                << implementation << QList<QPoint>{switchA, switchA} << false << false;
+        QTest::addRow("%d: both closed, A opened", implementation)
+                << implementation << QList<QPoint>{switchB, switchA, switchA} << false << true;
+    }
+}
+
+void CircuitWindowsTest::everySwitchStateShowsTheModel()
+{
+    QFETCH(int, implementation);
+    QFETCH(QList<QPoint>, clicks);
+    QFETCH(bool, a);
+    QFETCH(bool, b);
+
+    for (QPoint point : clicks)
+        click(window(implementation), point);
+    QCOMPARE(switchClosed(implementation, true), a);
+    QCOMPARE(switchClosed(implementation, false), b);
+    checkShowsTheModel(implementation);
+}
+
+void CircuitWindowsTest::hintsOnlyOnTheHotAreas_data()
+{
+    laterElementsArePaintedOverEarlierOnes_data();
+}
+
+void CircuitWindowsTest::hintsOnlyOnTheHotAreas()
+{
+    QFETCH(int, implementation);
+    QStringList withHints;
+    for (QWidget *widget : window(implementation)->findChildren<QWidget *>()) {
+        if (!widget->toolTip().isEmpty()) {
+            withHints << widget->objectName();
+            QCOMPARE(widget->toolTip(), QStringLiteral("Click on switch to open/close it"));
+        }
+    }
+    withHints.sort();
+    QCOMPARE(withHints, (QStringList{"imSw1", "imSw2"}));
+    QVERIFY(window(implementation)->toolTip().isEmpty());
+}
+
+void CircuitWindowsTest::gridShowsTheTruthTableAndNeverChanges_data()
+{
+    laterElementsArePaintedOverEarlierOnes_data();
+}
+
+void CircuitWindowsTest::gridShowsTheTruthTableAndNeverChanges()
+{
+    QFETCH(int, implementation);
+    auto *grid = element<QTableWidget>(implementation, "StringGrid1");
+
+    QCOMPARE(grid->rowCount(), 5);
+    QCOMPARE(grid->columnCount(), 5);
+    // Every cell shows, with nothing left over and nothing to scroll.
+    QCOMPARE(grid->viewport()->geometry(), QRect(2, 2, 290, 135));
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(grid->columnWidth(i), 58);
+        QCOMPARE(grid->rowHeight(i), 27);
+    }
+    QVERIFY(!grid->verticalScrollBar()->isVisible());
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
+    QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(grid->showGrid());
+    QCOMPARE(grid->focusPolicy(), Qt::ClickFocus);
+
+    const auto texts = [grid] {
+        QStringList all;
+        for (int row = 0; row < 5; ++row) {
+            for (int column = 0; column < 5; ++column)
+                all << grid->item(row, column)->text();
+        }
+        return all;
+    };
+    QStringList expected{"    A", "    B", " Out1", " Out2", "  Out"};
+    for (const Levels &levels : truthTable(network(implementation))) {
+        for (bool level : {levels.a, levels.b, levels.out1, levels.out2, levels.out})
+            expected << (level ? "    1" : "    0");
+    }
+    QCOMPARE(texts(), expected);
+
+    for (int column = 0; column < 5; ++column) {
+        QTableWidgetItem *title = grid->item(0, column);
+        QVERIFY(title->font().bold());
+        QCOMPARE(title->font().pixelSize(), 17);
+        QCOMPARE(title->background().color(), grid->palette().color(QPalette::Button));
+        QVERIFY(!grid->item(1, column)->font().bold());
+        QCOMPARE(grid->item(1, column)->font().pixelSize(), 17);
+    }
+
+    // Selecting, double-clicking and typing never change a cell, nor do the switches.
+    const QPoint cell = grid->visualItemRect(grid->item(2, 3)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::keyClicks(grid, "1");
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QTest::keyClick(grid, Qt::Key_F2);
+    click(window(implementation), {100, 50});
+    click(window(implementation), {100, 200});
+    QCOMPARE(texts(), expected);
+    QVERIFY(!grid->findChild<QLineEdit *>());
+}
+
+void CircuitWindowsTest::memoAndTitle_data()
+{
+    laterElementsArePaintedOverEarlierOnes_data();
+}
+
+void CircuitWindowsTest::memoAndTitle()
+{
+    QFETCH(int, implementation);
+    auto *memo = element<QPlainTextEdit>(implementation, "Memo1");
+    QCOMPARE(memo->toPlainText(),
+             QStringLiteral("The output of an XOR gate is high when either input is high, "
+                            "but not when both inputs are high."));
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(memo->font().pixelSize(), 17);
+    QVERIFY(memo->font().bold());
+    QCOMPARE(memo->palette().color(QPalette::Base), cream);
+    QVERIFY(!memo->verticalScrollBar()->isVisible());
+    // One line, whole.
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    QCOMPARE(memo->cursorRect(end).top(), memo->cursorRect(QTextCursor(memo->document())).top());
+    QVERIFY(memo->cursorRect(end).bottom() < memo->viewport()->height());
+    QVERIFY(memo->cursorRect(end).right() < memo->viewport()->width());
+
+    auto *title = element<QLabel>(implementation, "StaticText1");
+    QCOMPARE(title->text(), QStringLiteral("Boolean algebra"));
+    QCOMPARE(title->font().pixelSize(), 18);
+    QVERIFY(title->font().bold());
+    QCOMPARE(title->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QVERIFY(!title->autoFillBackground());
+
+    auto *close = element<QPushButton>(implementation, "btClose");
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    QCOMPARE(close->font(), QApplication::font());
+}
+
+void CircuitWindowsTest::showingIsModalAndEndsWithCancel_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("show");
+    QTest::addColumn<bool>("titleBar");
+    QTest::newRow("1: Close button") << 1 << "btShow1" << false;
+    QTest::newRow("1: title bar") << 1 << "btShow1" << true;
+    QTest::newRow("2: Close button") << 2 << "btShow2" << false;
+    QTest::newRow("2: title bar") << 2 << "btShow2" << true;
+}
+
+void CircuitWindowsTest::showingIsModalAndEndsWithCancel()
+{
+    QFETCH(int, implementation);
+    QFETCH(QString, show);
+    QFETCH(bool, titleBar);
+
+    QDialog *dialog = window(implementation);
+    dialog->hide();
+    auto *showButton = fVoltwise->findChild<QPushButton *>(show);
+    auto *other = fVoltwise->findChild<QPushButton *>(show == "btShow1" ? "btShow2" : "btShow1");
+    int otherClicks = 0;
+    connect(other, &QPushButton::clicked, this, [&] { ++otherClicks; });
+
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        QCOMPARE(QApplication::activeModalWidget(), dialog);
+        QVERIFY(dialog->isVisible());
+        // The explanation window takes no input meanwhile.
+        QTest::mouseClick(fVoltwise->windowHandle(), Qt::LeftButton, {},
+                          other->mapTo(fVoltwise, other->rect().center()));
+        QCOMPARE(otherClicks, 0);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+        checked = true;
+        if (titleBar)
+            dialog->windowHandle()->close();
+        else
+            QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, {1135, 304});
+    });
+    // A showing that does not end fails the test instead of hanging it.
+    QTimer::singleShot(5000, dialog, [dialog] { dialog->done(QDialog::Accepted); });
+    QTest::mouseClick(fVoltwise->windowHandle(), Qt::LeftButton, {},
+                      showButton->mapTo(fVoltwise, showButton->rect().center()));
+
+    QVERIFY(checked);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QVERIFY(fVoltwise->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void CircuitWindowsTest::reshowingKeepsPlaceAndState_data()
+{
+    laterElementsArePaintedOverEarlierOnes_data();
+}
+
+// The same instance comes back where the user left it, as the user left it.
+void CircuitWindowsTest::reshowingKeepsPlaceAndState()
+{
+    QFETCH(int, implementation);
+    QDialog *dialog = window(implementation);
+    dialog->hide();
+    const QDialog *shown = nullptr;
+    const auto showModally = [&](const std::function<void()> &whileShown) {
+        QTimer::singleShot(0, this, [&] {
+            shown = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            whileShown();
+            element(implementation, "btClose")->setFocus();
+            QTest::keyClick(element(implementation, "btClose"), Qt::Key_Space);
+        });
+        QTimer::singleShot(5000, dialog, [dialog] { dialog->done(QDialog::Accepted); });
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+    };
+
+    showModally([&] {
+        click(dialog, {100, 50});
+        dialog->move(dialog->pos() + QPoint(40, 30));
+    });
+    const QPoint movedTo = dialog->pos();
+    showModally([&] {
+        QCOMPARE(dialog->pos(), movedTo);
+        QVERIFY(switchClosed(implementation, true));
+        QVERIFY(!switchClosed(implementation, false));
+        checkShowsTheModel(implementation);
+    });
+    QCOMPARE(shown, dialog);
+    dialog->move(implementation == 1 ? QPoint(215, 268) : QPoint(266, 152));
+}
+
+void CircuitWindowsTest::windowsKeepTheirOwnState()
+{
+    for (int round = 0; round < 3; ++round) {
+        // Closes A in window 1, B in window 2, then opens them again.
+        const bool closing = round % 2 == 0;
+        click(fXOR1, {100, 50});
+        QCOMPARE(switchClosed(1, true), closing);
+        QCOMPARE(switchClosed(2, true), false);
+        QCOMPARE(switchClosed(2, false), !closing);
+        click(fXOR2, {100, 200});
+        QCOMPARE(switchClosed(2, false), closing);
+        QCOMPARE(switchClosed(1, false), false);
+        QCOMPARE(switchClosed(1, true), closing);
+        for (int implementation : {1, 2}) {
+            window(implementation)->hide();
+            window(implementation)->show();
+            checkShowsTheModel(implementation);
+        }
+    }
+}
+
+QTEST_MAIN(CircuitWindowsTest)
+#include "tst_circuitwindows.moc"
