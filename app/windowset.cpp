@@ -1,5 +1,6 @@
 #include "windowset.h"
 
+#include "accessibility.h"
 #include "voltwise.h"
 #include "xor_impl1.h"
 #include "xor_impl2.h"
@@ -28,6 +29,7 @@ WindowSet::~WindowSet()
 void setUpApplication(QApplication &application)
 {
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installControlsAccessibility();
 
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(15);

@@ -1,5 +1,6 @@
 #include "circuitwindow.h"
 
+#include "accessibility.h"
 #include "form.h"
 
 #include <QKeyEvent>
@@ -23,18 +24,22 @@ void CircuitWindow::setupCommonElements(GateNetwork network)
     fillTruthTable(network);
 }
 
+static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString &name,
+                        bool closed, SwitchTops tops)
+{
+    stem->move(stem->x(), tops.stem);
+    lever->move(lever->x(), tops.lever);
+    announceName(area, QStringLiteral("switch %1: %2").arg(name, closed ? "closed" : "open"));
+}
+
 void CircuitWindow::placeSwitchA(bool closed)
 {
-    const SwitchTops tops = switchATops(closed);
-    shSw1a->move(shSw1a->x(), tops.stem);
-    shSw1b->move(shSw1b->x(), tops.lever);
+    placeSwitch(imSw1, shSw1a, shSw1b, QStringLiteral("A"), closed, switchATops(closed));
 }
 
 void CircuitWindow::placeSwitchB(bool closed)
 {
-    const SwitchTops tops = switchBTops(closed);
-    shSw2a->move(shSw2a->x(), tops.stem);
-    shSw2b->move(shSw2b->x(), tops.lever);
+    placeSwitch(imSw2, shSw2a, shSw2b, QStringLiteral("B"), closed, switchBTops(closed));
 }
 
 // Only Close and the title bar end a showing; Escape does not.

@@ -29,6 +29,7 @@ void Shape::setBrushStyle(Qt::BrushStyle style)
         return;
     m_brushStyle = style;
     update();
+    emit brushStyleChanged();
 }
 
 void Shape::paintEvent(QPaintEvent *)

@@ -16,7 +16,7 @@
 
 namespace {
 
-// The circuit windows place the gates so that the wires meet these rows.
+// Wires are laid onto the pictures, so a pin covers whole rows, always three.
 const int PinThickness = 3;
 
 QImage blankPicture(int width, int height)
@@ -120,45 +120,48 @@ QImage nandGate()
     return image;
 }
 
-// An XOR symbol on a white tile. Drawn on a 64-unit grid and scaled, with
-// the pen never thinner than one device pixel so the 16 px icon keeps its
-// lines.
+// An XOR symbol on a white tile, drawn on a 64-unit grid. The pen is a whole
+// number of device pixels and the pins lie on multiples of 8 units, so at
+// every size the pins come out as crisp rows instead of grey pairs.
 QImage icon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal scale = size / 64.0;
-    painter.scale(scale, scale);
 
-    painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 1 / scale));
+    const qreal radius = size * 10 / 64.0;
+    painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 63, 63), 10, 10);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), radius, radius);
 
-    const qreal penWidth = qMax(3.0, 1 / scale);
-    painter.setPen(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    const qreal scale = size / 64.0;
+    const int penPixels = qMax(1, qRound(3 * scale));
+    if (penPixels % 2)
+        painter.translate(0.5, 0.5);
+    painter.scale(scale, scale);
+    painter.setPen(QPen(Qt::black, penPixels / scale, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
 
     QPainterPath body;
-    body.moveTo(21, 16);
-    body.cubicTo(34, 16, 44, 22, 50, 32);
-    body.cubicTo(44, 42, 34, 48, 21, 48);
-    body.quadTo(28, 32, 21, 16);
+    body.moveTo(22, 12);
+    body.cubicTo(36, 12, 46, 20, 52, 32);
+    body.cubicTo(46, 44, 36, 52, 22, 52);
+    body.quadTo(30, 32, 22, 12);
     painter.drawPath(body);
 
     QPainterPath extraBack;
-    extraBack.moveTo(14, 16);
-    extraBack.quadTo(21, 32, 14, 48);
+    extraBack.moveTo(13, 12);
+    extraBack.quadTo(21, 32, 13, 52);
     painter.drawPath(extraBack);
 
     QPainterPath pins;
-    pins.moveTo(6, 24);
-    pins.lineTo(18.5, 24);
-    pins.moveTo(6, 40);
-    pins.lineTo(18.5, 40);
-    pins.moveTo(50, 32);
-    pins.lineTo(58, 32);
+    pins.moveTo(4, 24);
+    pins.lineTo(16.5, 24);
+    pins.moveTo(4, 40);
+    pins.lineTo(16.5, 40);
+    pins.moveTo(52, 32);
+    pins.lineTo(60, 32);
     painter.drawPath(pins);
     return image;
 }
@@ -175,7 +178,8 @@ bool save(const QImage &image, const QString &path, const char *format, int qual
 
 int main(int argc, char *argv[])
 {
-    // The JPEG writer is a plugin; an application object lets it be found.
+    // The JPEG writer is a plugin; with an application object Qt also looks
+    // for plugins beside the program, not only in the system's plugin folder.
     QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: drawgates <folder>\n");

@@ -1,0 +1,53 @@
+#include "accessibility.h"
+
+#include "hotarea.h"
+#include "lamp.h"
+#include "picture.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+class HotAreaAccessible : public QAccessibleWidget
+{
+public:
+    explicit HotAreaAccessible(HotArea *area)
+        : QAccessibleWidget(area, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            emit static_cast<HotArea *>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface *controlsFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("HotArea"))
+        return new HotAreaAccessible(static_cast<HotArea *>(object));
+    if (className == QLatin1String("Lamp"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Indicator);
+    if (className == QLatin1String("Picture"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void installControlsAccessibility()
+{
+    QAccessible::installFactory(controlsFactory);
+}
+
+void announceName(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() == name)
+        return;
+    widget->setAccessibleName(name);
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
