@@ -28,6 +28,8 @@ WindowSet::~WindowSet()
 
 void setUpApplication(QApplication &application)
 {
+    // Lets the desktop tie the windows to the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.voltwise.Voltwise"));
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installControlsAccessibility();
 

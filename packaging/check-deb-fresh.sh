@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Checks that the Debian package installs on a bare Debian 12 with nothing but
+# its declared Depends (no Recommends) and that the installed program shows its
+# main window there. Makes a minbase root with debootstrap, installs the
+# package with apt, then an X server and xdotool, and starts voltwise.
+# Run as root; needs debootstrap and network. Not part of CI.
+# Usage: check-deb-fresh.sh [DEB]
+#   DEB  the package (default: packed now with cpack from build/, which must
+#        be configured with the packaging folder)
+# shellcheck disable=SC2317,SC2016  # the clean-up is reached through the trap;
+# the scripts run in the root expand their own variables
+set -euo pipefail
+
+[ "$(id -u)" -eq 0 ] || { echo "check-deb-fresh.sh: run as root" >&2; exit 2; }
+repo=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d /var/tmp/voltwise-deb-fresh.XXXXXX)
+root=$work/root
+
+cleanup() {
+    local status=$? pid m
+    # A stray Xvfb or D-Bus daemon would keep /dev busy; anything rooted in
+    # our root is ours.
+    for pid in /proc/[0-9]*; do
+        if [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ]; then
+            kill -9 "${pid#/proc/}" 2>/dev/null || true
+        fi
+    done
+    for m in dev/shm dev/pts dev sys proc; do
+        if mountpoint -q "$root/$m"; then umount "$root/$m" || umount -l "$root/$m" || true; fi
+    done
+    if findmnt -rn -o TARGET | grep -qE "^$root(/|$)"; then
+        echo "check-deb-fresh.sh: still mounted, leaving $work alone" >&2
+    else
+        rm -rf --one-file-system "$work"
+    fi
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+if [ $# -ge 1 ]; then
+    deb=$(realpath "$1")
+else
+    cpack -G DEB --config "$repo/build/CPackConfig.cmake" -B "$work/deb" >/dev/null
+    deb=$(echo "$work"/deb/voltwise_*.deb)
+fi
+[ -f "$deb" ] || { echo "check-deb-fresh.sh: no package $deb" >&2; exit 2; }
+echo "Package: $deb"
+
+# The mirror this machine already uses.
+urls=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+           /etc/apt/sources.list.d/*.sources 2>/dev/null \
+       | grep -v '^[[:space:]]*#' | grep -oE 'https?://[^[:space:]]+' || true)
+mirror=$(grep -E '/debian/?$' <<<"$urls" | head -n1 || true)
+security=$(grep -E '/debian-security/?$' <<<"$urls" | head -n1 || true)
+mirror=${mirror:-http://deb.debian.org/debian}
+security=${security:-http://deb.debian.org/debian-security}
+
+start=$SECONDS
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 \
+    || { tail -n 20 "$work/debootstrap.log"; exit 1; }
+t_bootstrap=$((SECONDS - start))
+
+cat >"$root/etc/apt/sources.list" <<EOF
+deb $mirror bookworm main
+deb $mirror bookworm-updates main
+deb $security bookworm-security main
+EOF
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+# Packages must not start daemons in a chroot; they would pin the mounts.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod +x "$root/usr/sbin/policy-rc.d"
+cp "$deb" "$root/tmp/"
+
+mount -t proc proc "$root/proc"
+mount -t sysfs sysfs "$root/sys"
+mount --bind /dev "$root/dev"
+mount --bind /dev/pts "$root/dev/pts"
+mount -t tmpfs tmpfs "$root/dev/shm"
+
+in_root() {
+    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+
+# The package alone first, so that nothing the check itself needs can stand
+# in for a missing Depends.
+start=$SECONDS
+in_root apt-get update -q >/dev/null
+in_root bash -c 'cd /tmp && apt-get install -y -q --no-install-recommends ./voltwise_*.deb' \
+    >"$work/install.log" 2>&1 || { tail -n 30 "$work/install.log"; exit 1; }
+t_install=$((SECONDS - start))
+fonts=$(in_root fc-list : family)
+grep -qx 'Liberation Sans' <<<"$fonts" || { echo "FAIL: Liberation Sans is not installed; fonts: $fonts"; exit 1; }
+grep -qx 'DejaVu Sans Mono' <<<"$fonts" || { echo "FAIL: DejaVu Sans Mono is not installed; fonts: $fonts"; exit 1; }
+
+in_root apt-get install -y -q --no-install-recommends xvfb xdotool dbus-daemon >"$work/tools.log" 2>&1 \
+    || { tail -n 30 "$work/tools.log"; exit 1; }
+
+start=$SECONDS
+status=0
+in_root bash -c '
+    set -u
+    mkdir -m 700 -p /tmp/run
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
+    trap "kill $! 2>/dev/null" EXIT
+    for _ in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+    [ -s /tmp/display ] || { echo "FAIL: Xvfb did not start"; cat /tmp/xvfb.log; exit 1; }
+    export DISPLAY=:$(head -n1 /tmp/display) XDG_RUNTIME_DIR=/tmp/run
+    dbus-run-session -- bash -c "
+        voltwise 2>/tmp/voltwise.log &
+        program=\$!
+        timeout 20 xdotool search --sync --onlyvisible --name \"^Logic gates: XOR\\\$\" >/dev/null
+        found=\$?
+        kill -0 \$program 2>/dev/null || found=1
+        kill \$program 2>/dev/null
+        exit \$found
+    " 2>/dev/null || { echo "FAIL: no window \"Logic gates: XOR\""; cat /tmp/voltwise.log; exit 1; }
+' || status=$?
+t_run=$((SECONDS - start))
+
+echo
+echo "debootstrap:      ${t_bootstrap}s"
+echo "install package:  ${t_install}s"
+echo "start program:    ${t_run}s"
+echo "Packages the install brought: $(grep -c '^Setting up ' "$work/install.log")"
+echo "Result: $([ "$status" -eq 0 ] && echo "passed: the main window appeared" || echo "FAILED ($status)")"
+exit "$status"

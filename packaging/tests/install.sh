@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks that each file lands
+# where desktops look for it and passes the validators distributions run.
+# Usage: install.sh BUILD_DIR PROJECT_VERSION
+set -euo pipefail
+build=$1 version=$2
+here=$(cd "$(dirname "$0")" && pwd)
+id=io.github.voltwise.Voltwise
+
+for tool in desktop-file-validate appstreamcli; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (packages desktop-file-utils, appstream)"
+        exit 77
+    fi
+done
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Exactly these files: a missing one breaks the menu or the icon, a stray one
+# (a test program, a static library) would end up in the package too.
+actual=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
+if [ "$actual" != "$(sort "$here/installed-files.txt")" ]; then
+    fail "installed files differ from installed-files.txt:"
+    diff <(sort "$here/installed-files.txt") <(echo "$actual") || true
+fi
+[ -x "$prefix/bin/voltwise" ] || fail "bin/voltwise is not executable"
+
+# An icon theme trusts the folder name; a picture of another size is scaled
+# badly or skipped.
+for png in "$prefix"/share/icons/hicolor/*/apps/voltwise.png; do
+    folder=$(basename "$(dirname "$(dirname "$png")")")
+    read -r w1 w2 w3 w4 h1 h2 h3 h4 < <(od -An -tu1 -j16 -N8 "$png")
+    size="$(( (w1 << 24) | (w2 << 16) | (w3 << 8) | w4 ))x$(( (h1 << 24) | (h2 << 16) | (h3 << 8) | h4 ))"
+    [ "$(head -c8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "$folder icon is not a PNG"
+    [ "$size" = "$folder" ] || fail "icon in $folder is $size"
+done
+
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+if [ -f "$desktop" ]; then
+    # Hints (such as two main categories, which is intended) are fine.
+    out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+    if grep -qE ': (error|warning):' <<<"$out"; then fail "desktop-file-validate: $out"; fi
+    exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+    icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+    [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+    [ -f "$prefix/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "Icon=$icon_name is not installed"
+fi
+if [ -f "$metainfo" ]; then
+    out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+    # The tree check also ties the metainfo to its desktop file and icon.
+    out=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) || fail "appstreamcli validate-tree: $out"
+    release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
+    [ "$release" = "$version" ] || fail "newest release in the metainfo is $release, the project is $version"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed tree is complete and valid"
