@@ -47,7 +47,7 @@ shoot() {
     echo "$out/$2"
 }
 
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
+click() { xdotool mousemove "$1" "$2" sleep 0.1 click 1; }
 
 shoot "Logic gates: XOR" explanation.png
 for n in 1 2; do
