@@ -7,7 +7,7 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-dejavu-core fonts-liberation2)
 if [ "${1:-}" = test ]; then
     packages+=(xvfb xauth openbox xdotool x11-utils imagemagick dbus
-               desktop-file-utils appstream dpkg-dev)
+               desktop-file-utils appstream dpkg-dev file)
 fi
 
 missing=()
