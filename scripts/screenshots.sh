@@ -14,16 +14,7 @@ build/voltwise &
 program=$!
 trap 'kill $program 2>/dev/null || true' EXIT
 
-# Polls rather than --sync: a search while windows come and go can fail.
-window() {
-    local id=""
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --limit 1 --name "^$1\$" 2>/dev/null) && [ -n "$id" ] && break
-        sleep 0.1
-    done
-    [ -n "$id" ] || { echo "No window \"$1\"" >&2; exit 1; }
-    echo "$id"
-}
+source tests/desktop/find-window.sh
 
 # Sets X and Y, the screen position of a window's client area.
 origin() {

@@ -12,15 +12,7 @@ xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window() {
-    local id=""
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --limit 1 --name "^$1\$" 2>/dev/null) && [ -n "$id" ] && break
-        sleep 0.1
-    done
-    [ -n "$id" ] || { echo "FAIL: no window \"$1\"" >&2; exit 1; }
-    echo "$id"
-}
+source "$(dirname "$0")/find-window.sh"
 
 size() { xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
 
