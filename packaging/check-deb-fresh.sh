@@ -16,22 +16,14 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d /var/tmp/voltwise-deb-fresh.XXXXXX)
 root=$work/root
 
+source "$repo/scripts/debian-root.sh"
+
 cleanup() {
-    local status=$? pid m
-    # A stray Xvfb or D-Bus daemon would keep /dev busy; anything rooted in
-    # our root is ours.
-    for pid in /proc/[0-9]*; do
-        if [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ]; then
-            kill -9 "${pid#/proc/}" 2>/dev/null || true
-        fi
-    done
-    for m in dev/shm dev/pts dev sys proc; do
-        if mountpoint -q "$root/$m"; then umount "$root/$m" || umount -l "$root/$m" || true; fi
-    done
-    if findmnt -rn -o TARGET | grep -qE "^$root(/|$)"; then
-        echo "check-deb-fresh.sh: still mounted, leaving $work alone" >&2
-    else
+    local status=$?
+    if debian_root_unmount "$root"; then
         rm -rf --one-file-system "$work"
+    else
+        echo "check-deb-fresh.sh: leaving $work alone" >&2
     fi
     exit "$status"
 }
@@ -48,41 +40,14 @@ fi
 [ -f "$deb" ] || { echo "check-deb-fresh.sh: no package $deb" >&2; exit 2; }
 echo "Package: $deb"
 
-# The mirror this machine already uses.
-urls=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-           /etc/apt/sources.list.d/*.sources 2>/dev/null \
-       | grep -v '^[[:space:]]*#' | grep -oE 'https?://[^[:space:]]+' || true)
-mirror=$(grep -E '/debian/?$' <<<"$urls" | head -n1 || true)
-security=$(grep -E '/debian-security/?$' <<<"$urls" | head -n1 || true)
-mirror=${mirror:-http://deb.debian.org/debian}
-security=${security:-http://deb.debian.org/debian-security}
-
 start=$SECONDS
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 \
+debian_root_make "$root" >"$work/debootstrap.log" 2>&1 \
     || { tail -n 20 "$work/debootstrap.log"; exit 1; }
 t_bootstrap=$((SECONDS - start))
-
-cat >"$root/etc/apt/sources.list" <<EOF
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb $security bookworm-security main
-EOF
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-# Packages must not start daemons in a chroot; they would pin the mounts.
-printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
-chmod +x "$root/usr/sbin/policy-rc.d"
 cp "$deb" "$root/tmp/"
 
-mount -t proc proc "$root/proc"
-mount -t sysfs sysfs "$root/sys"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
-mount -t tmpfs tmpfs "$root/dev/shm"
-
-in_root() {
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-}
+debian_root_mount "$root"
+in_root() { debian_root_run "$root" "$@"; }
 
 # The package alone first, so that nothing the check itself needs can stand
 # in for a missing Depends.

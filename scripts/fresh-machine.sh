@@ -25,23 +25,12 @@ mkdir -p "$root"
 touch "$marker"
 log=$(mktemp /tmp/voltwise-fresh-log.XXXXXX)
 
-mounted_under_root() { findmnt -rn -o TARGET | grep -E "^$root(/|$)" || true; }
+source "$repo/scripts/debian-root.sh"
 
 cleanup() {
-    local status=$? pid m
-    # Anything still running in the root (a daemon a package started, a stray
-    # X server) would keep /dev busy; these are all ours.
-    for pid in /proc/[0-9]*; do
-        if [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ]; then
-            kill -9 "${pid#/proc/}" 2>/dev/null || true
-        fi
-    done
-    for m in dev/shm dev/pts dev sys proc; do
-        if mountpoint -q "$root/$m"; then umount "$root/$m" || umount -l "$root/$m" || true; fi
-    done
-    if [ -n "$(mounted_under_root)" ]; then
-        echo "fresh-machine.sh: still mounted, leaving $root alone:" >&2
-        mounted_under_root >&2
+    local status=$?
+    if ! debian_root_unmount "$root"; then
+        echo "fresh-machine.sh: leaving $root alone" >&2
     elif [ "$keep" -eq 1 ]; then
         echo "Root kept in $root"
     else
@@ -54,51 +43,16 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Use the mirror this machine already uses.
-urls=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-           /etc/apt/sources.list.d/*.sources 2>/dev/null \
-       | grep -v '^[[:space:]]*#' | grep -oE 'https?://[^[:space:]]+' || true)
-mirror=$(grep -E '/debian/?$' <<<"$urls" | head -n1 || true)
-security=$(grep -E '/debian-security/?$' <<<"$urls" | head -n1 || true)
-mirror=${mirror:-http://deb.debian.org/debian}
-security=${security:-http://deb.debian.org/debian-security}
-
 start=$SECONDS
-if [ -x "$root/usr/bin/apt-get" ]; then
-    echo "Reusing the root in $root"
-else
-    debootstrap --variant=minbase bookworm "$root" "$mirror"
-fi
+debian_root_make "$root"
 t_bootstrap=$((SECONDS - start))
-
-# An installed system has the updates and security suites too.
-cat >"$root/etc/apt/sources.list" <<EOF
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb $security bookworm-security main
-EOF
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-# Packages must not start their daemons inside a chroot (a real machine would,
-# harmlessly); they would outlive the run and pin the mounts.
-printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
-chmod +x "$root/usr/sbin/policy-rc.d"
 
 rm -rf "$root/root/voltwise"
 git clone -q --branch main --single-branch "$repo" "$root/root/voltwise"
 echo "Testing $(git -C "$root/root/voltwise" log -1 --format='%h %s')"
 
-mount -t proc proc "$root/proc"
-mount -t sysfs sysfs "$root/sys"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
-mount -t tmpfs tmpfs "$root/dev/shm"
-
-# A login's environment, not this shell's: nothing from the host leaks in.
-in_root() {
-    chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c 'cd /root/voltwise && "$@"' bash "$@"
-}
+debian_root_mount "$root"
+in_root() { debian_root_run "$root" bash -c 'cd /root/voltwise && "$@"' bash "$@"; }
 
 # setup.sh first, on its own, so the set-up and build get their own time;
 # test.sh then finds everything in place and just runs the suite. If setup.sh
