@@ -286,6 +286,8 @@ void ExplanationWindowTest::focusStartsOnFirstShowAndTabStaysOnTheButtons()
 void ExplanationWindowTest::menuHasNoAcceleratorsOrShortcuts()
 {
     QMenuBar *bar = fVoltwise->menuBar();
+    // A desktop's global menu would take the bar out of the window and change its size.
+    QVERIFY(!bar->isNativeMenuBar());
     QStringList structure;
     for (QAction *top : bar->actions()) {
         structure << top->text();
