@@ -7,7 +7,8 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-dejavu-core fonts-liberation2)
 if [ "${1:-}" = test ]; then
     packages+=(xvfb xauth openbox xdotool x11-utils imagemagick dbus
-               desktop-file-utils appstream dpkg-dev file)
+               desktop-file-utils appstream dpkg-dev file
+               valgrind strace libxtst-dev libxdamage-dev)
 fi
 
 missing=()

@@ -6,3 +6,6 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh test
 cd build
 ctest --output-on-failure --timeout 600
+cd ..
+# The same suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+scripts/sanitizers.sh

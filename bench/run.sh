@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Measures build/voltwise beside a bare Qt Widgets program of the same look
+# (bench/baseline.cpp), on a private X server, the two taking turns run by run
+# so that both see the same machine: start-up until the main window is painted,
+# resident memory, CPU time and wake-ups while idle, and the time from a real
+# click on a switch to the lamp's new pixels (bench/xprobe.cpp says how each
+# is taken). Prints each figure's minimum, median and maximum over the runs,
+# the ratio of the medians and the target. Not part of the test suite.
+# Usage: bench/run.sh [--quick] [--runs N] [--clicks N] [--idle SECONDS]
+#   --quick  one run of each, short idle and few clicks: only shows that it works
+# Build first (cmake --build build); BUILD_DIR chooses another build folder.
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$repo/build}
+runs=5 clicks=100 idle=10 warmups=1
+arguments=("$@")
+while [ $# -gt 0 ]; do
+    case $1 in
+        --quick) runs=1 clicks=20 idle=2 warmups=0 ;;
+        --runs) runs=$2; shift ;;
+        --clicks) clicks=$2; shift ;;
+        --idle) idle=$2; shift ;;
+        *) echo "usage: $0 [--quick] [--runs N] [--clicks N] [--idle SECONDS]" >&2; exit 2 ;;
+    esac
+    shift
+done
+
+program=$build/voltwise
+baseline=$build/bench/voltwise_baseline
+probe=$build/bench/voltwise_xprobe
+for file in "$program" "$baseline" "$probe"; do
+    if [ ! -x "$file" ]; then
+        echo "run.sh: $file is missing; build first (it needs libxtst-dev and libxdamage-dev)" >&2
+        exit 2
+    fi
+done
+
+# The measuring itself happens on a private desktop of its own (Xvfb, openbox,
+# a D-Bus session bus), which the end-to-end tests' wrapper sets up and ends.
+if [ -z "${VOLTWISE_BENCH_DESKTOP:-}" ]; then
+    VOLTWISE_BENCH_DESKTOP=1 VOLTWISE_REQUIRE_DESKTOP=1 \
+        bash "$repo/tests/desktop/with-desktop.sh" bash "$0" "${arguments[@]}"
+    exit
+fi
+work=$(mktemp -d /tmp/voltwise-bench.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+# Where to click: Voltwise's hot area over switch A, and the baseline's lamp
+# itself; two points each, far enough apart that no two clicks make a double
+# click. Both lamps lie at (167, 48) in their window, 50 by 50.
+measure() {
+    local name=$1
+    local hot=(--hot 90,45 --hot 126,62) command=("$program")
+    if [ "$name" = baseline ]; then
+        hot=(--hot 182,66 --hot 202,80)
+        command=("$baseline")
+    fi
+    "$probe" --idle "$idle" --clicks "$clicks" "${hot[@]}" -- "${command[@]}" \
+        2>>"$work/programs.log" || {
+        echo "run.sh: the $name run failed; its output:" >&2
+        tail -n 20 "$work/programs.log" >&2
+        exit 1
+    }
+}
+
+results=$work/results
+echo "Voltwise against the baseline on Xvfb: $runs runs each after $warmups warm-up," \
+     "taking turns; $idle s idle and $clicks clicks a run; $(nproc) processors"
+for ((run = 1 - warmups; run <= runs; run++)); do
+    # Each goes first in every other run, so neither always has the warmer caches.
+    order=(voltwise baseline)
+    [ $((run % 2)) -eq 0 ] && order=(baseline voltwise)
+    for name in "${order[@]}"; do
+        output=$(measure "$name")
+        if [ "$run" -ge 1 ]; then
+            printf 'program %s\n%s\n' "$name" "$output" >>"$results"
+        fi
+    done
+    if [ "$run" -ge 1 ]; then
+        echo "run $run of $runs done" >&2
+    fi
+done
+echo
+"$probe" table "$results" voltwise baseline

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the program and its whole suite with AddressSanitizer (leaks
+# included) and UndefinedBehaviorSanitizer into build-asan/, and runs the
+# suite there. Fails on any failing test and on any sanitizer report, also one
+# from a program a test starts and does not watch: every report goes to a file
+# in build-asan/sanitizer-reports/, which must stay empty.
+# Usage: sanitizers.sh [CTEST ARGUMENT...]   (after scripts/setup.sh test)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(pwd)/build-asan
+reports=$build/sanitizer-reports
+
+flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+cmake --build "$build" --parallel "$(nproc)"
+
+rm -rf "$reports"
+mkdir -p "$reports"
+export ASAN_OPTIONS="detect_leaks=1:log_path=$reports/asan"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+
+status=0
+(cd "$build" && ctest --output-on-failure --timeout 900 "$@") || status=$?
+
+if [ -n "$(ls -A "$reports")" ]; then
+    echo "Sanitizer reports:"
+    for report in "$reports"/*; do
+        echo "== $report"
+        cat "$report"
+    done
+    status=1
+fi
+exit "$status"

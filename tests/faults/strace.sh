@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The program writes no file and opens no network connection of its own: a
+# short session (both circuit windows shown, switches clicked, closed, Exit)
+# under strace, on the private desktop of tests/desktop/with-desktop.sh. The
+# only sockets allowed are the X display's and the D-Bus session's (and the
+# accessibility bus's, which Qt finds through it).
+# Usage: with-desktop.sh strace.sh PROGRAM
+set -u
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/faults/drive-session.sh
+source "$here/drive-session.sh"
+
+require_tool strace strace
+require_tool xdotool xdotool
+require_tool xprop x11-utils
+
+work=$(mktemp -d)
+trap 'kill "$tracer" 2>/dev/null; rm -rf "$work"' EXIT
+log=$work/trace
+
+# In a sanitizer build: LeakSanitizer cannot work under ptrace, and the rest
+# of the suite looks for leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+strace -f -qq -o "$log" -e trace=openat,open,creat,socket,connect "$program" \
+    >"$work/out" 2>&1 &
+tracer=$!
+
+drive_session || exit 1
+
+for _ in $(seq 100); do
+    kill -0 "$tracer" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$tracer" 2>/dev/null; then
+    echo "FAIL: the program did not end after File > Exit"
+    exit 1
+fi
+wait "$tracer"
+status=$?
+[ "$status" -eq 0 ] || { echo "FAIL: the program ended with status $status:"; cat "$work/out"; exit 1; }
+
+# Where the program may connect: the display's socket, and the buses.
+display=${DISPLAY#:}
+display=${display%%.*}
+allowed_connect() {
+    case $1 in
+        "@/tmp/.X11-unix/X$display" | "/tmp/.X11-unix/X$display") return 0 ;;
+    esac
+    # The session bus's address, and any bus under the runtime folder (the
+    # accessibility bus that the session bus hands out).
+    [[ $DBUS_SESSION_BUS_ADDRESS == *"path=$1"* ]] && return 0
+    [[ $DBUS_SESSION_BUS_ADDRESS == *"dir=$(dirname "$1")"* ]] && return 0
+    [[ ${XDG_RUNTIME_DIR:-} && $1 == "$XDG_RUNTIME_DIR"/* ]] && return 0
+    return 1
+}
+
+violations=$work/violations
+: >"$violations"
+while IFS= read -r line; do
+    case $line in
+        *' creat('*)
+            echo "creates a file: $line" >>"$violations" ;;
+        *open*'O_WRONLY'* | *open*'O_RDWR'* | *open*'O_CREAT'* | *open*'O_TRUNC'* | *open*'O_APPEND'*)
+            echo "opens for writing: $line" >>"$violations" ;;
+        *' socket('*)
+            [[ $line == *'socket(AF_UNIX,'* ]] || echo "opens a network socket: $line" >>"$violations" ;;
+        *' connect('*'sun_path='*)
+            path=$(sed -E 's/.*sun_path=(@?)"([^"]*)".*/\1\2/' <<<"$line")
+            allowed_connect "$path" || echo "connects to $path: $line" >>"$violations" ;;
+        *' connect('*)
+            echo "connects over the network: $line" >>"$violations" ;;
+    esac
+done <"$log"
+
+opened=$(grep -c 'open' "$log")
+sockets=$(grep -c ' socket(' "$log")
+echo "$opened opens and $sockets sockets traced"
+grep ' connect(' "$log" | sed -E 's/^[0-9]+ +/  /'
+if [ -s "$violations" ]; then
+    echo "FAIL:"
+    sed 's/^/  /' "$violations"
+    exit 1
+fi
+echo "PASS: no file opened for writing, no connection but the display's and the buses'"

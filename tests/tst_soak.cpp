@@ -1,0 +1,365 @@
+// A long seeded random walk through both circuit windows: many showings, each
+// with many clicks in and around the switches, every one of them checked
+// against the circuit model. It is here for faults that only a long session
+// shows: a state that drifts from the model, a lamp that stops repainting, a
+// showing that leaks. Set VOLTWISE_SOAK_SEED to replay another walk.
+
+#include "circuitmodel.h"
+#include "voltwise.h"
+#include "windowset.h"
+#include "xor_impl1.h"
+#include "xor_impl2.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <random>
+
+using namespace Circuit;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Instrumented code is several times slower, and the sanitizer's quarantine
+// holds freed memory on purpose, so resident memory says nothing there.
+constexpr bool sanitized = true;
+constexpr int showings = 200;
+#else
+constexpr bool sanitized = false;
+constexpr int showings = 1000;
+#endif
+constexpr int clicksPerShowing = 100;
+constexpr int warmUpShowings = showings / 20;
+constexpr int grabEvery = 1000;
+constexpr long allowedGrowthKiB = 2048;
+
+// The hot areas and the Close button as the forms place them; a click's
+// expected effect is worked out from these, not from the widgets.
+const QRect hotAreaA(80, 40, 56, 28);
+const QRect hotAreaB(80, 192, 56, 28);
+const QRect closeButton(1088, 288, 94, 32);
+const QRect memo(16, 288, 836, 32);
+const QRect panel(16, 16, 836, 256);
+const QRect windowRect(0, 0, 1196, 338);
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+struct Window
+{
+    QDialog *dialog = nullptr;
+    GateNetwork network = nullptr;
+    QPushButton *show = nullptr;
+    std::array<Shape *, 5> lamps{};            // A, B, Out1, Out2, Out
+    std::array<QWidget *, 4> pieces{};         // A's stem and lever, B's stem and lever
+    bool a = false;                            // what the switches should be
+    bool b = false;
+    std::array<QImage, 4> panelPictures;       // the panel in each state, index 2a + b
+};
+
+// What the screen holds for the window: the platform's backing store, so a
+// missed repaint shows here, where a fresh render of the widget would hide it.
+QImage screenPanel(QDialog *dialog)
+{
+    const QPixmap shot = dialog->screen()->grabWindow(dialog->winId());
+    return shot.toImage().convertToFormat(QImage::Format_RGB32).copy(panel);
+}
+
+} // namespace
+
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void longRandomSessionKeepsWindowsTrueToTheModel();
+
+private:
+    enum class Step { Click, RightClick, Drag };
+
+    bool loadCircuit(Window &circuit, QDialog *dialog, GateNetwork network, const char *show);
+    QString takePanelPictures(Window &circuit);
+    QString mismatch(const Window &circuit) const;
+    QPoint randomPoint(bool rightButton = false);
+    void randomStep(Window &circuit);
+    void runShowing(Window &circuit);
+    QString where() const;
+
+    std::unique_ptr<WindowSet> m_windows;
+    std::array<Window, 2> m_circuits;
+    std::mt19937 m_random;
+    quint32 m_seed = 20261201;
+    long m_steps = 0;
+    long m_clicks = 0;
+    qint64 m_slowestScreen = 0;
+    QString m_lastStep;
+    QString m_failure;
+};
+
+void SoakTest::initTestCase()
+{
+    bool ok = false;
+    const uint seed = qEnvironmentVariableIntValue("VOLTWISE_SOAK_SEED", &ok);
+    if (ok)
+        m_seed = seed;
+    m_random.seed(m_seed);
+
+    setUpApplication(*qApp);
+    m_windows = std::make_unique<WindowSet>();
+    fVoltwise->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fVoltwise));
+    QVERIFY(loadCircuit(m_circuits[0], fXOR1, implementation1, "btShow1"));
+    QVERIFY(loadCircuit(m_circuits[1], fXOR2, implementation2, "btShow2"));
+    for (Window &circuit : m_circuits) {
+        const QString wrong = takePanelPictures(circuit);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+}
+
+bool SoakTest::loadCircuit(Window &circuit, QDialog *dialog, GateNetwork network,
+                           const char *show)
+{
+    circuit.dialog = dialog;
+    circuit.network = network;
+    circuit.show = fVoltwise->findChild<QPushButton *>(QLatin1String(show));
+    const char *lamps[] = {"shA", "shB", "shOut1", "shOut2", "shOut"};
+    for (int i = 0; i < 5; ++i)
+        circuit.lamps[i] = dialog->findChild<Shape *>(QLatin1String(lamps[i]));
+    const char *pieces[] = {"shSw1a", "shSw1b", "shSw2a", "shSw2b"};
+    for (int i = 0; i < 4; ++i)
+        circuit.pieces[i] = dialog->findChild<QWidget *>(QLatin1String(pieces[i]));
+    const auto found = [](const auto &widgets) {
+        return std::find(widgets.cbegin(), widgets.cend(), nullptr) == widgets.cend();
+    };
+    return circuit.show && found(circuit.lamps) && found(circuit.pieces);
+}
+
+// The panel as it looks in each of the four states, taken once while the
+// window is fresh; later grabs must match them pixel for pixel. Each is
+// checked against the model first, so a wrong picture cannot become the norm.
+QString SoakTest::takePanelPictures(Window &circuit)
+{
+    circuit.dialog->show();
+    if (!QTest::qWaitForWindowExposed(circuit.dialog))
+        return QStringLiteral("%1 never showed").arg(circuit.dialog->objectName());
+    const QColor lampColours[] = {Qt::green, Qt::green, Qt::yellow, Qt::yellow, Qt::red};
+    for (int state : {0, 2, 3, 1}) {
+        const bool a = state & 2, b = state & 1;
+        if (circuit.a != a)
+            QTest::mouseClick(circuit.dialog->windowHandle(), Qt::LeftButton, {}, {100, 50});
+        if (circuit.b != b)
+            QTest::mouseClick(circuit.dialog->windowHandle(), Qt::LeftButton, {}, {100, 200});
+        circuit.a = a;
+        circuit.b = b;
+        if (const QString wrong = mismatch(circuit); !wrong.isEmpty())
+            return wrong;
+        const QImage picture = screenPanel(circuit.dialog);
+        const Levels levels = circuit.network(a, b);
+        const bool lit[] = {levels.a, levels.b, levels.out1, levels.out2, levels.out};
+        for (int i = 0; i < 5; ++i) {
+            const QPoint centre = circuit.lamps[i]->geometry().center() - panel.topLeft();
+            bool allLampColour = true, anyWhite = false;
+            for (int dy = -4; dy <= 4; ++dy) {
+                for (int dx = -4; dx <= 4; ++dx) {
+                    const QColor pixel = picture.pixelColor(centre + QPoint(dx, dy));
+                    allLampColour &= pixel == lampColours[i];
+                    anyWhite |= pixel == Qt::white;
+                }
+            }
+            if (allLampColour != lit[i] || anyWhite == lit[i]) {
+                return QStringLiteral("%1 of %2 does not look %3 with A %4, B %5")
+                        .arg(circuit.lamps[i]->objectName(), circuit.dialog->objectName(),
+                             lit[i] ? "lit" : "dark", a ? "closed" : "open", b ? "closed" : "open");
+            }
+        }
+        circuit.panelPictures[state] = picture;
+    }
+    circuit.dialog->hide();
+    return {};
+}
+
+// Empty when the pieces and lamps stand as the model says for the expected
+// switch states, otherwise what differs.
+QString SoakTest::mismatch(const Window &circuit) const
+{
+    const SwitchTops tops[] = {switchATops(circuit.a), switchBTops(circuit.b)};
+    for (int i = 0; i < 4; ++i) {
+        const int expected = i % 2 == 0 ? tops[i / 2].stem : tops[i / 2].lever;
+        if (circuit.pieces[i]->y() != expected) {
+            return QStringLiteral("%1 at y %2, expected %3")
+                    .arg(circuit.pieces[i]->objectName())
+                    .arg(circuit.pieces[i]->y())
+                    .arg(expected);
+        }
+    }
+    const Levels levels = circuit.network(circuit.a, circuit.b);
+    const bool lit[] = {levels.a, levels.b, levels.out1, levels.out2, levels.out};
+    for (int i = 0; i < 5; ++i) {
+        if (circuit.lamps[i]->brushStyle() != lampStyle(lit[i])) {
+            return QStringLiteral("%1 is %2, expected it %3")
+                    .arg(circuit.lamps[i]->objectName(),
+                         circuit.lamps[i]->brushStyle() == bsSolid ? "lit" : "dark",
+                         lit[i] ? "lit" : "dark");
+        }
+    }
+    return {};
+}
+
+// Half the points fall on or just around a hot area, so that its edges are
+// crossed often; the rest anywhere in the window but on the Close button.
+// A right click on the memo opens its context menu, which would take the next
+// click, so right clicks keep off it.
+QPoint SoakTest::randomPoint(bool rightButton)
+{
+    const int choice = std::uniform_int_distribution<int>(0, 3)(m_random);
+    QRect range = windowRect;
+    if (choice < 2)
+        range = (choice == 0 ? hotAreaA : hotAreaB).adjusted(-4, -4, 4, 4);
+    for (;;) {
+        const QPoint point(std::uniform_int_distribution<int>(range.left(), range.right())(m_random),
+                           std::uniform_int_distribution<int>(range.top(), range.bottom())(m_random));
+        if (!closeButton.contains(point) && !(rightButton && memo.contains(point)))
+            return point;
+    }
+}
+
+void SoakTest::randomStep(Window &circuit)
+{
+    QWindow *window = circuit.dialog->windowHandle();
+    const int roll = std::uniform_int_distribution<int>(0, 19)(m_random);
+    const Step step = roll == 0 ? Step::RightClick : roll <= 2 ? Step::Drag : Step::Click;
+    const QPoint from = randomPoint(step == Step::RightClick);
+    QPoint to = from;
+    switch (step) {
+    case Step::Click:
+        QTest::mouseClick(window, Qt::LeftButton, {}, from);
+        break;
+    case Step::RightClick:
+        QTest::mouseClick(window, Qt::RightButton, {}, from);
+        break;
+    case Step::Drag:
+        // Pressed in one place and let go in another: a click only if both
+        // lie in the same hot area, as with a button.
+        to = randomPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        break;
+    }
+    if (step != Step::RightClick) {
+        circuit.a ^= hotAreaA.contains(from) && hotAreaA.contains(to);
+        circuit.b ^= hotAreaB.contains(from) && hotAreaB.contains(to);
+    }
+    ++m_clicks;
+    m_lastStep = QStringLiteral("%1 at (%2, %3)%4")
+                         .arg(step == Step::Click ? "click" : step == Step::Drag ? "drag" : "right click")
+                         .arg(from.x())
+                         .arg(from.y())
+                         .arg(step == Step::Drag ? QStringLiteral(" to (%1, %2)").arg(to.x()).arg(to.y())
+                                                 : QString());
+}
+
+QString SoakTest::where() const
+{
+    return QStringLiteral("seed %1, step %2 (%3)").arg(m_seed).arg(m_steps).arg(m_lastStep);
+}
+
+// Runs inside the modal loop of one showing and ends it, whatever happens.
+void SoakTest::runShowing(Window &circuit)
+{
+    const auto end = [&] {
+        if (!m_failure.isEmpty()) {
+            circuit.dialog->reject();
+        } else if (std::uniform_int_distribution<int>(0, 1)(m_random) == 0) {
+            QTest::mouseClick(circuit.dialog->windowHandle(), Qt::LeftButton, {},
+                              closeButton.center());
+        } else {
+            circuit.dialog->windowHandle()->close(); // the title bar's close
+        }
+    };
+    m_lastStep = QStringLiteral("showing %1").arg(circuit.dialog->objectName());
+    if (QApplication::activeModalWidget() != circuit.dialog)
+        m_failure = QStringLiteral("%1 is not the modal window").arg(circuit.dialog->objectName());
+    // A showing starts as the last one ended.
+    else if (const QString wrong = mismatch(circuit); !wrong.isEmpty())
+        m_failure = QStringLiteral("On showing: %1; %2").arg(wrong, where());
+    for (int i = 0; i < clicksPerShowing && m_failure.isEmpty(); ++i) {
+        randomStep(circuit);
+        ++m_steps;
+        if (const QString wrong = mismatch(circuit); !wrong.isEmpty()) {
+            m_failure = QStringLiteral("%1; %2").arg(wrong, where());
+        } else if (m_steps % grabEvery == 0) {
+            // Right after a showing starts, Qt may hold a repaint back for a
+            // few milliseconds; what counts is that the screen gets there.
+            const QImage &expected = circuit.panelPictures[2 * circuit.a + circuit.b];
+            QElapsedTimer lag;
+            lag.start();
+            if (!QTest::qWaitFor([&] { return screenPanel(circuit.dialog) == expected; }, 500))
+                m_failure = QStringLiteral("The screen differs from the model; %1").arg(where());
+            m_slowestScreen = qMax(m_slowestScreen, lag.elapsed());
+        }
+    }
+    end();
+}
+
+void SoakTest::longRandomSessionKeepsWindowsTrueToTheModel()
+{
+    // Ends a showing that the walk failed to end, so that a fault fails the
+    // test instead of hanging it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.setInterval(10000);
+
+    long residentAfterWarmUp = 0;
+    for (int showing = 0; showing < showings; ++showing) {
+        if (showing == warmUpShowings)
+            residentAfterWarmUp = residentKiB();
+        Window &circuit = m_circuits[std::uniform_int_distribution<int>(0, 1)(m_random)];
+        QDialog *dialog = circuit.dialog;
+        connect(&guard, &QTimer::timeout, dialog, [dialog] { dialog->done(QDialog::Accepted); },
+                Qt::SingleShotConnection);
+        guard.start();
+        QTimer::singleShot(0, this, [this, &circuit] { runShowing(circuit); });
+        // The real path: the main window's Show button, which runs exec().
+        QTest::mouseClick(fVoltwise->windowHandle(), Qt::LeftButton, {},
+                          circuit.show->mapTo(fVoltwise, circuit.show->rect().center()));
+        guard.stop();
+        guard.disconnect();
+
+        QVERIFY2(m_failure.isEmpty(), qPrintable(m_failure));
+        QVERIFY2(!dialog->isVisible(), qPrintable(where()));
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+    QCOMPARE(m_clicks, long(showings) * clicksPerShowing);
+
+    const long residentAtEnd = residentKiB();
+    qInfo("%ld clicks in %d showings, seed %u; resident %ld KiB after warm-up, %ld KiB at the end;"
+          " the screen took up to %lld ms to show the model",
+          m_clicks, showings, m_seed, residentAfterWarmUp, residentAtEnd, m_slowestScreen);
+    if (sanitized)
+        QSKIP("Resident memory is not measured under the address sanitizer");
+    QVERIFY(residentAfterWarmUp > 0);
+    QVERIFY2(residentAtEnd - residentAfterWarmUp < allowedGrowthKiB,
+             qPrintable(QStringLiteral("resident memory grew by %1 KiB")
+                                .arg(residentAtEnd - residentAfterWarmUp)));
+}
+
+QTEST_MAIN(SoakTest)
+#include "tst_soak.moc"

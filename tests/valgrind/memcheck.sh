@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The real program under valgrind's memcheck through a short session with
+# real input (tests/faults/drive-session.sh) on the private desktop of
+# tests/desktop/with-desktop.sh: no memory error, and no block definitely
+# lost, other than what tests/valgrind/qt.supp lays at the toolkit's door.
+# Usage: with-desktop.sh memcheck.sh PROGRAM
+set -u
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/faults/drive-session.sh
+source "$here/../faults/drive-session.sh"
+
+require_tool valgrind valgrind
+require_tool xdotool xdotool
+require_tool xprop x11-utils
+# A program built with the address sanitizer cannot run under valgrind.
+if readelf -d "$program" 2>/dev/null | grep -q 'libasan'; then
+    echo "SKIPPED: $program is built with the address sanitizer"
+    exit 77
+fi
+
+work=$(mktemp -d)
+trap 'kill "$checked" 2>/dev/null; rm -rf "$work"' EXIT
+log=$work/memcheck.log
+
+valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+    --show-leak-kinds=definite --errors-for-leak-kinds=definite --num-callers=40 \
+    --suppressions="$here/qt.supp" --gen-suppressions=all --log-file="$log" \
+    "$program" >"$work/out" 2>&1 &
+checked=$!
+
+# Valgrind slows the program down some twenty times: wait longer between
+# actions, so that each reaches a window that is ready for it.
+session_pause=0.5
+if ! drive_session; then
+    echo "FAIL: the session did not get through; the program said:"
+    cat "$work/out"
+    exit 1
+fi
+for _ in $(seq 600); do
+    kill -0 "$checked" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$checked" 2>/dev/null; then
+    echo "FAIL: the program did not end within 60 s of File > Exit"
+    exit 1
+fi
+wait "$checked"
+status=$?
+
+grep -E 'definitely lost|possibly lost|ERROR SUMMARY' "$log" | sed 's/^==[0-9]*== */  /'
+if [ "$status" -ne 0 ]; then
+    echo "FAIL: memcheck found errors (status $status); its report:"
+    sed 's/^==[0-9]*== \{0,1\}//' "$log"
+    exit 1
+fi
+echo "PASS: no memory error and nothing definitely lost"
