@@ -37,8 +37,10 @@ void setUpApplication(QApplication &application)
     font.setPixelSize(15);
     application.setFont(font);
 
+    // Every size goes to the window manager for each window, decoded: the
+    // large ones would cost more than everything else the icon is for.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icon/voltwise-%1.png").arg(size), QSize(size, size));
     if (icon.pixmap(32).isNull())
         qFatal("Cannot load the application icon");

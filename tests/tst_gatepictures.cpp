@@ -233,7 +233,7 @@ void GatePicturesTest::fileIsBaselineColourJfifAt120Dpi()
 void GatePicturesTest::iconLoads_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48, 64})
         QTest::addRow("%d", size) << size;
 }
 
