@@ -49,6 +49,7 @@ trap 'rm -rf "$work"' EXIT
 # Where to click: Voltwise's hot area over switch A, and the baseline's lamp
 # itself; two points each, far enough apart that no two clicks make a double
 # click. Both lamps lie at (167, 48) in their window, 50 by 50.
+# shellcheck disable=SC2054  # the commas are in the points, X,Y
 measure() {
     local name=$1
     local hot=(--hot 90,45 --hot 126,62) command=("$program")

@@ -170,24 +170,32 @@ QString SoakTest::takePanelPictures(Window &circuit)
         circuit.b = b;
         if (const QString wrong = mismatch(circuit); !wrong.isEmpty())
             return wrong;
-        const QImage picture = screenPanel(circuit.dialog);
         const Levels levels = circuit.network(a, b);
         const bool lit[] = {levels.a, levels.b, levels.out1, levels.out2, levels.out};
-        for (int i = 0; i < 5; ++i) {
-            const QPoint centre = circuit.lamps[i]->geometry().center() - panel.topLeft();
-            bool allLampColour = true, anyWhite = false;
-            for (int dy = -4; dy <= 4; ++dy) {
-                for (int dx = -4; dx <= 4; ++dx) {
-                    const QColor pixel = picture.pixelColor(centre + QPoint(dx, dy));
-                    allLampColour &= pixel == lampColours[i];
-                    anyWhite |= pixel == Qt::white;
+        // Which lamp, if any, does not look as the model says.
+        const auto wrongLamp = [&](const QImage &picture) -> Shape * {
+            for (int i = 0; i < 5; ++i) {
+                const QPoint centre = circuit.lamps[i]->geometry().center() - panel.topLeft();
+                bool allLampColour = true, anyWhite = false;
+                for (int dy = -4; dy <= 4; ++dy) {
+                    for (int dx = -4; dx <= 4; ++dx) {
+                        const QColor pixel = picture.pixelColor(centre + QPoint(dx, dy));
+                        allLampColour &= pixel == lampColours[i];
+                        anyWhite |= pixel == Qt::white;
+                    }
                 }
+                if (allLampColour != lit[i] || anyWhite == lit[i])
+                    return circuit.lamps[i];
             }
-            if (allLampColour != lit[i] || anyWhite == lit[i]) {
-                return QStringLiteral("%1 of %2 does not look %3 with A %4, B %5")
-                        .arg(circuit.lamps[i]->objectName(), circuit.dialog->objectName(),
-                             lit[i] ? "lit" : "dark", a ? "closed" : "open", b ? "closed" : "open");
-            }
+            return nullptr;
+        };
+        QImage picture;
+        // Qt may hold a repaint back for a few milliseconds.
+        if (!QTest::qWaitFor([&] { return !wrongLamp(picture = screenPanel(circuit.dialog)); },
+                             500)) {
+            return QStringLiteral("%1 of %2 looks wrong with A %3, B %4")
+                    .arg(wrongLamp(picture)->objectName(), circuit.dialog->objectName(),
+                         a ? "closed" : "open", b ? "closed" : "open");
         }
         circuit.panelPictures[state] = picture;
     }

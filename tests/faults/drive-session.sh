@@ -14,6 +14,12 @@ require_tool() {
     exit 77
 }
 
+# What drive_session itself needs.
+require_session_tools() {
+    require_tool xdotool xdotool
+    require_tool xprop x11-utils
+}
+
 # Waits for the visible window with exactly this title and prints its id.
 # Under valgrind the program is some twenty times slower, hence the patience.
 await_window() {
@@ -73,4 +79,21 @@ drive_session() {
     done
     [ -n "$popup" ] || { echo "FAIL: the File menu did not open" >&2; return 1; }
     session_click "$popup" 30 12             # its first item, Exit
+}
+
+# Waits for the program (a background job of the caller) to end after Exit,
+# and sets session_status to its exit status.
+await_exit() {
+    local pid=$1 seconds=$2
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "FAIL: the program did not end within $seconds s of File > Exit"
+        return 1
+    fi
+    wait "$pid"
+    # shellcheck disable=SC2034  # read by the caller
+    session_status=$?
 }

@@ -12,8 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/drive-session.sh"
 
 require_tool strace strace
-require_tool xdotool xdotool
-require_tool xprop x11-utils
+require_session_tools
 
 work=$(mktemp -d)
 trap 'kill "$tracer" 2>/dev/null; rm -rf "$work"' EXIT
@@ -26,19 +25,17 @@ strace -f -qq -o "$log" -e trace=openat,open,creat,socket,connect "$program" \
     >"$work/out" 2>&1 &
 tracer=$!
 
-drive_session || exit 1
-
-for _ in $(seq 100); do
-    kill -0 "$tracer" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$tracer" 2>/dev/null; then
-    echo "FAIL: the program did not end after File > Exit"
+if ! drive_session; then
+    echo "FAIL: the session did not get through; the program said:"
+    cat "$work/out"
     exit 1
 fi
-wait "$tracer"
-status=$?
-[ "$status" -eq 0 ] || { echo "FAIL: the program ended with status $status:"; cat "$work/out"; exit 1; }
+await_exit "$tracer" 10 || exit 1
+if [ "$session_status" -ne 0 ]; then
+    echo "FAIL: the program ended with status $session_status:"
+    cat "$work/out"
+    exit 1
+fi
 
 # Where the program may connect: the display's socket, and the buses.
 display=${DISPLAY#:}

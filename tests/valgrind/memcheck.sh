@@ -11,8 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../faults/drive-session.sh"
 
 require_tool valgrind valgrind
-require_tool xdotool xdotool
-require_tool xprop x11-utils
+require_session_tools
 # A program built with the address sanitizer cannot run under valgrind.
 if readelf -d "$program" 2>/dev/null | grep -q 'libasan'; then
     echo "SKIPPED: $program is built with the address sanitizer"
@@ -37,16 +36,8 @@ if ! drive_session; then
     cat "$work/out"
     exit 1
 fi
-for _ in $(seq 600); do
-    kill -0 "$checked" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$checked" 2>/dev/null; then
-    echo "FAIL: the program did not end within 60 s of File > Exit"
-    exit 1
-fi
-wait "$checked"
-status=$?
+await_exit "$checked" 60 || exit 1
+status=$session_status
 
 grep -E 'definitely lost|possibly lost|ERROR SUMMARY' "$log" | sed 's/^==[0-9]*== */  /'
 if [ "$status" -ne 0 ]; then
