@@ -629,10 +629,12 @@ void CircuitWindowsTest::showingIsModalAndEndsWithCancel()
     auto *showButton = fVoltwise->findChild<QPushButton *>(show);
     auto *other = fVoltwise->findChild<QPushButton *>(show == "btShow1" ? "btShow2" : "btShow1");
     int otherClicks = 0;
-    connect(other, &QPushButton::clicked, this, [&] { ++otherClicks; });
+    // The connection and the timers capture this frame: they must end with it.
+    QObject scope;
+    connect(other, &QPushButton::clicked, &scope, [&] { ++otherClicks; });
 
     bool checked = false;
-    QTimer::singleShot(0, this, [&] {
+    QTimer::singleShot(0, &scope, [&] {
         QCOMPARE(QApplication::activeModalWidget(), dialog);
         QVERIFY(dialog->isVisible());
         // The explanation window takes no input meanwhile.
@@ -648,7 +650,7 @@ void CircuitWindowsTest::showingIsModalAndEndsWithCancel()
             QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, {1135, 304});
     });
     // A showing that does not end fails the test instead of hanging it.
-    QTimer::singleShot(5000, dialog, [dialog] { dialog->done(QDialog::Accepted); });
+    QTimer::singleShot(5000, &scope, [dialog] { dialog->done(QDialog::Accepted); });
     QTest::mouseClick(fVoltwise->windowHandle(), Qt::LeftButton, {},
                       showButton->mapTo(fVoltwise, showButton->rect().center()));
 
@@ -672,13 +674,15 @@ void CircuitWindowsTest::reshowingKeepsPlaceAndState()
     dialog->hide();
     const QDialog *shown = nullptr;
     const auto showModally = [&](const std::function<void()> &whileShown) {
-        QTimer::singleShot(0, this, [&] {
+        // Whatever this showing leaves pending ends with it.
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
             shown = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             whileShown();
             element(implementation, "btClose")->setFocus();
             QTest::keyClick(element(implementation, "btClose"), Qt::Key_Space);
         });
-        QTimer::singleShot(5000, dialog, [dialog] { dialog->done(QDialog::Accepted); });
+        QTimer::singleShot(5000, &scope, [dialog] { dialog->done(QDialog::Accepted); });
         QCOMPARE(dialog->exec(), int(QDialog::Rejected));
     };
 
