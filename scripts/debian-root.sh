@@ -1,11 +1,26 @@
-# Sourced by the scripts that check the project on a bare Debian 12: making,
-# entering and removing a minbase root. Run as root; needs debootstrap.
+# Sourced by the scripts that check the project on a bare Debian 12 or 13:
+# making, entering and removing a minbase root. Run as root; needs debootstrap.
 # shellcheck shell=bash disable=SC2317
 
-# Makes a minbase bookworm root in $1 (or reuses one already there) from the
-# mirror this machine already uses, with the suites an installed system has.
+# The releases the project is checked on; the first is the default.
+debian_root_releases=(bookworm trixie)
+
+# Fails, saying which releases there are, unless $1 is one of them.
+debian_root_check_release() {
+    local release
+    for release in "${debian_root_releases[@]}"; do
+        [ "$1" = "$release" ] && return 0
+    done
+    echo "unknown release '$1'; one of: ${debian_root_releases[*]}" >&2
+    return 1
+}
+
+# Makes a minbase root of release $2 (default bookworm) in $1, or reuses one
+# already there, from the mirror this machine already uses, with the suites an
+# installed system has.
 debian_root_make() {
-    local root=$1 urls mirror security
+    local root=$1 release=${2:-${debian_root_releases[0]}} urls mirror security
+    debian_root_check_release "$release" || return 1
     urls=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
                /etc/apt/sources.list.d/*.sources 2>/dev/null \
            | grep -v '^[[:space:]]*#' | grep -oE 'https?://[^[:space:]]+' || true)
@@ -15,14 +30,20 @@ debian_root_make() {
     security=${security:-http://deb.debian.org/debian-security}
 
     if [ -x "$root/usr/bin/apt-get" ]; then
-        echo "Reusing the root in $root"
+        local had
+        had=$(. "$root/etc/os-release" && echo "${VERSION_CODENAME:-}")
+        if [ "$had" != "$release" ]; then
+            echo "the root in $root is ${had:-of no known release}, not $release" >&2
+            return 1
+        fi
+        echo "Reusing the $release root in $root"
     else
-        debootstrap --variant=minbase bookworm "$root" "$mirror" || return 1
+        debootstrap --variant=minbase "$release" "$root" "$mirror" || return 1
     fi
     cat >"$root/etc/apt/sources.list" <<SOURCES
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb $security bookworm-security main
+deb $mirror $release main
+deb $mirror $release-updates main
+deb $security $release-security main
 SOURCES
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     # Packages must not start their daemons inside a chroot (a real machine

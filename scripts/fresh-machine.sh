@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Checks the README's promise that scripts/test.sh alone sets up, builds and
-# passes on a fresh Debian 12: makes a bare minbase root, puts a clean clone of
-# the committed main branch in it and runs the command there under chroot.
-# Run as root; needs debootstrap and network. Not part of CI.
-# Usage: fresh-machine.sh [--keep] [DIR]
-#   DIR    where the root goes (default: a new folder under /var/tmp)
-#   --keep leave the root in place; a later run on the same DIR reuses it
-#          (then nothing is left to install, so only the build is tested afresh)
+# passes on a fresh Debian 12 or 13: makes a bare minbase root of the release,
+# puts a clean clone of the commit checked out here (HEAD; uncommitted changes
+# are not part of it) in it and runs the command there under chroot.
+# Run as root; needs debootstrap and network. CI runs it for Debian 13.
+# Usage: fresh-machine.sh [--keep] [RELEASE] [DIR]
+#   RELEASE bookworm (Debian 12, the default) or trixie (Debian 13)
+#   DIR     where the root goes, as a path with a slash (default: a new
+#           folder under /var/tmp)
+#   --keep  leave the root in place; a later run on the same DIR reuses it
+#           (then nothing is left to install, so only the build is tested afresh)
 # shellcheck disable=SC2317  # the clean-up is reached through the trap
 set -euo pipefail
 
@@ -14,6 +17,13 @@ keep=0
 if [ "${1:-}" = --keep ]; then keep=1; shift; fi
 [ "$(id -u)" -eq 0 ] || { echo "fresh-machine.sh: run as root" >&2; exit 2; }
 repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$repo/scripts/debian-root.sh"
+release=${debian_root_releases[0]}
+case "${1:-}" in
+    */*|'') ;;
+    *) release=$1; shift ;;
+esac
+debian_root_check_release "$release" || exit 2
 root=$(realpath -m "${1:-$(mktemp -d /var/tmp/voltwise-fresh.XXXXXX)}")
 marker=$root/.voltwise-fresh-root
 
@@ -24,8 +34,6 @@ fi
 mkdir -p "$root"
 touch "$marker"
 log=$(mktemp /tmp/voltwise-fresh-log.XXXXXX)
-
-source "$repo/scripts/debian-root.sh"
 
 cleanup() {
     local status=$?
@@ -44,12 +52,17 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 start=$SECONDS
-debian_root_make "$root"
+debian_root_make "$root" "$release"
 t_bootstrap=$((SECONDS - start))
 
 rm -rf "$root/root/voltwise"
-git clone -q --branch main --single-branch "$repo" "$root/root/voltwise"
-echo "Testing $(git -C "$root/root/voltwise" log -1 --format='%h %s')"
+git init -q "$root/root/voltwise"
+git -C "$root/root/voltwise" fetch -q "$repo" HEAD
+git -C "$root/root/voltwise" checkout -q --detach FETCH_HEAD
+echo "Testing $(git -C "$root/root/voltwise" log -1 --format='%h %s') on $release"
+if [ -n "$(git -C "$repo" status --porcelain --untracked-files=no)" ]; then
+    echo "fresh-machine.sh: $repo has uncommitted changes; they are not tested" >&2
+fi
 
 debian_root_mount "$root"
 in_root() { debian_root_run "$root" bash -c 'cd /root/voltwise && "$@"' bash "$@"; }
@@ -66,11 +79,13 @@ installed=$(sed -n 's/^Installing: //p' "$log")
 t_tests=-
 if [ "$status" -eq 0 ]; then
     start=$SECONDS
-    in_root bash scripts/test.sh || status=$?
+    # setup.sh has installed all that the end-to-end tests need: none may skip.
+    in_root env VOLTWISE_REQUIRE_DESKTOP=1 bash scripts/test.sh || status=$?
     t_tests=$((SECONDS - start))
 fi
 
 echo
+echo "Release:         $release"
 echo "debootstrap:     ${t_bootstrap}s"
 echo "set-up + build:  ${t_setup}s"
 echo "tests:           ${t_tests}s"
