@@ -18,7 +18,9 @@ cmake --build "$build" --parallel "$(nproc)"
 
 rm -rf "$reports"
 mkdir -p "$reports"
-export ASAN_OPTIONS="detect_leaks=1:log_path=$reports/asan"
+# Stack use after return is looked for by default only by newer toolchains;
+# ask for it so that every release finds the same faults.
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:log_path=$reports/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
 
 status=0

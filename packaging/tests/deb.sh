@@ -34,11 +34,32 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section is $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 
-# The linked Qt libraries (libqt6gui6 also for the xcb and JPEG plugins) and
-# the fonts.
+# Each Qt library the program links must come from a package that Depends
+# names, whatever this release calls it (as dpkg-shlibdeps found it here).
 depends=$(field Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-core fonts-liberation2; do
-    grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+declared=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (:].*//; /^$/d' | sort -u)
+declares() { grep -qx "$1" <<<"$declared"; }
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg -x "$deb" "$unpacked"
+program=$unpacked/usr/bin/voltwise
+qt_libraries=$(objdump -p "$program" | awk '$1 == "NEEDED" && $2 ~ /^libQt6/ {print $2}')
+[ -n "$qt_libraries" ] || fail "the program links no Qt library"
+for library in $qt_libraries; do
+    path=$(ldd "$program" | awk -v lib="$library" '$1 == lib {print $3}')
+    if [ ! -f "$path" ]; then
+        fail "$library is not found on this system"
+        continue
+    fi
+    owner=$(dpkg -S "$(realpath "$path")" 2>/dev/null | cut -d: -f1)
+    if [ -z "$owner" ]; then
+        fail "no package installs $path"
+    elif ! declares "$owner"; then
+        fail "Depends lacks $owner, which holds $library: $depends"
+    fi
+done
+for package in fonts-dejavu-core fonts-liberation2; do
+    declares "$package" || fail "Depends lacks $package: $depends"
 done
 
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | sort)

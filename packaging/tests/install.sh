@@ -52,9 +52,20 @@ if [ -f "$desktop" ]; then
     [ -f "$prefix/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "Icon=$icon_name is not installed"
 fi
 if [ -f "$metainfo" ]; then
-    out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+    # Every issue fails but one: the project has no public homepage yet, which
+    # a packager adds (see the README). AppStream before 1.0 knows neither
+    # that issue nor the developer element (an info there), so it fails on
+    # warnings and errors only.
+    strict=()
+    appstream=$(appstreamcli --version | grep -oE '[0-9]+\.[0-9.]+' | head -n1)
+    if [ "${appstream%%.*}" -ge 1 ]; then
+        strict=(--strict --override=url-homepage-missing=pedantic)
+    fi
+    out=$(appstreamcli validate --no-net --pedantic "${strict[@]}" "$metainfo" 2>&1) \
+        || fail "appstreamcli validate: $out"
     # The tree check also ties the metainfo to its desktop file and icon.
-    out=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) || fail "appstreamcli validate-tree: $out"
+    out=$(appstreamcli validate-tree --no-net "${strict[@]}" "$prefix" 2>&1) \
+        || fail "appstreamcli validate-tree: $out"
     release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
     [ "$release" = "$version" ] || fail "newest release in the metainfo is $release, the project is $version"
 fi
