@@ -1,26 +1,37 @@
 #!/usr/bin/env bash
-# Checks that the Debian package installs on a bare Debian 12 with nothing but
-# its declared Depends (no Recommends) and that the installed program shows its
-# main window there. Makes a minbase root with debootstrap, installs the
-# package with apt, then an X server and xdotool, and starts voltwise.
+# Checks that the Debian package installs on a bare Debian 12 or 13 with
+# nothing but its declared Depends (no Recommends) and that the installed
+# program shows its main window there. Makes a minbase root of the release
+# with debootstrap, installs the package with apt, then an X server and
+# xdotool, and starts voltwise.
 # Run as root; needs debootstrap and network. Not part of CI.
-# Usage: check-deb-fresh.sh [DEB]
-#   DEB  the package (default: packed now with cpack from build/, which must
-#        be configured with the packaging folder)
+# Usage: check-deb-fresh.sh [RELEASE] [DEB]
+#   RELEASE bookworm (Debian 12, the default) or trixie (Debian 13)
+#   DEB     the package, built on RELEASE (default: on this machine's release,
+#           packed now with cpack from build/, which must be configured with
+#           the packaging folder; on another, built from the commit checked
+#           out here in a second bare root of RELEASE)
 # shellcheck disable=SC2317,SC2016  # the clean-up is reached through the trap;
 # the scripts run in the root expand their own variables
 set -euo pipefail
 
 [ "$(id -u)" -eq 0 ] || { echo "check-deb-fresh.sh: run as root" >&2; exit 2; }
 repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$repo/scripts/debian-root.sh"
+release=${debian_root_releases[0]}
+if [ $# -ge 1 ] && [[ $1 != *.deb ]]; then release=$1; shift; fi
+debian_root_check_release "$release" || exit 2
 work=$(mktemp -d /var/tmp/voltwise-deb-fresh.XXXXXX)
 root=$work/root
-
-source "$repo/scripts/debian-root.sh"
+builder=$work/builder
 
 cleanup() {
-    local status=$?
-    if debian_root_unmount "$root"; then
+    local status=$? kept=0 r
+    for r in "$builder" "$root"; do
+        [ -d "$r" ] || continue
+        debian_root_unmount "$r" || kept=1
+    done
+    if [ "$kept" -eq 0 ]; then
         rm -rf --one-file-system "$work"
     else
         echo "check-deb-fresh.sh: leaving $work alone" >&2
@@ -31,19 +42,48 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-if [ $# -ge 1 ]; then
-    deb=$(realpath "$1")
-else
-    cpack -G DEB --config "$repo/build/CPackConfig.cmake" -B "$work/deb" >/dev/null
-    deb=$(echo "$work"/deb/voltwise_*.deb)
-fi
-[ -f "$deb" ] || { echo "check-deb-fresh.sh: no package $deb" >&2; exit 2; }
-echo "Package: $deb"
-
 start=$SECONDS
-debian_root_make "$root" >"$work/debootstrap.log" 2>&1 \
+debian_root_make "$root" "$release" >"$work/debootstrap.log" 2>&1 \
     || { tail -n 20 "$work/debootstrap.log"; exit 1; }
 t_bootstrap=$((SECONDS - start))
+
+# dpkg-shlibdeps names the libraries of the release it runs on, so a package
+# for another release than this machine's is built in a copy of the bare root,
+# which then goes: nothing the build installs may stand in for a Depends.
+build_in_root() {
+    cp -a "$root" "$builder"
+    git init -q "$builder/root/voltwise"
+    git -C "$builder/root/voltwise" fetch -q "$repo" HEAD
+    git -C "$builder/root/voltwise" checkout -q --detach FETCH_HEAD
+    echo "Building $(git -C "$builder/root/voltwise" log -1 --format='%h %s') on $release"
+    debian_root_mount "$builder"
+    debian_root_run "$builder" bash -c '
+        set -e
+        apt-get update -q
+        apt-get install -y -q --no-install-recommends dpkg-dev file
+        cd /root/voltwise
+        bash scripts/setup.sh
+        cpack -G DEB --config build/CPackConfig.cmake -B /root/deb' >"$work/build.log" 2>&1 \
+        || { tail -n 30 "$work/build.log"; return 1; }
+    mkdir -p "$work/deb"
+    cp "$builder"/root/deb/voltwise_*.deb "$work/deb/"
+    debian_root_unmount "$builder"
+    rm -rf --one-file-system "$builder"
+}
+
+start=$SECONDS
+if [ $# -ge 1 ]; then
+    deb=$(realpath "$1")
+elif [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = "$release" ]; then
+    cpack -G DEB --config "$repo/build/CPackConfig.cmake" -B "$work/deb" >/dev/null
+    deb=$(echo "$work"/deb/voltwise_*.deb)
+else
+    build_in_root
+    deb=$(echo "$work"/deb/voltwise_*.deb)
+fi
+t_build=$((SECONDS - start))
+[ -f "$deb" ] || { echo "check-deb-fresh.sh: no package $deb" >&2; exit 2; }
+echo "Package: $deb"
 cp "$deb" "$root/tmp/"
 
 debian_root_mount "$root"
@@ -86,7 +126,9 @@ in_root bash -c '
 t_run=$((SECONDS - start))
 
 echo
+echo "Release:          $release"
 echo "debootstrap:      ${t_bootstrap}s"
+echo "build package:    ${t_build}s"
 echo "install package:  ${t_install}s"
 echo "start program:    ${t_run}s"
 echo "Packages the install brought: $(grep -c '^Setting up ' "$work/install.log")"
