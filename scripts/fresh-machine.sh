@@ -32,6 +32,9 @@ if [ "$root" = / ] || { [ -n "$(ls -A "$root" 2>/dev/null)" ] && [ ! -e "$marker
     echo "fresh-machine.sh: $root is not empty and not one of ours" >&2; exit 2
 fi
 mkdir -p "$root"
+# The root's / : mktemp makes it private, and then only root could use it (apt
+# downloads as _apt).
+chmod 755 "$root"
 touch "$marker"
 log=$(mktemp /tmp/voltwise-fresh-log.XXXXXX)
 
