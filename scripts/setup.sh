@@ -9,6 +9,8 @@ if [ "${1:-}" = test ]; then
     packages+=(xvfb xauth openbox xdotool x11-utils imagemagick dbus
                desktop-file-utils appstream dpkg-dev file
                valgrind strace libxtst-dev libxdamage-dev fonts-urw-base35)
+    # scripts/fresh-machine.sh (which CI runs) makes its Debian root with it.
+    packages+=(debootstrap)
 fi
 
 missing=()
