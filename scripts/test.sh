@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program and its tests on a Debian 12 or 13 machine, installing what is
-# missing, and runs the whole suite. Exits non-zero on any failure.
+# Builds the program and its tests on a Debian 12 or 13 machine, installing
+# what is missing, and runs the whole suite. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
