@@ -37,7 +37,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Each Qt library the program links must come from a package that Depends
 # names, whatever this release calls it (as dpkg-shlibdeps found it here).
 depends=$(field Depends)
-declared=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (:].*//; /^$/d' | sort -u)
+declared=$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (:].*//; /^$/d' | sort -u)
 declares() { grep -qx "$1" <<<"$declared"; }
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
