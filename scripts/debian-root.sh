@@ -31,6 +31,7 @@ debian_root_make() {
 
     if [ -x "$root/usr/bin/apt-get" ]; then
         local had
+        # shellcheck source=/dev/null
         had=$(. "$root/etc/os-release" && echo "${VERSION_CODENAME:-}")
         if [ "$had" != "$release" ]; then
             echo "the root in $root is ${had:-of no known release}, not $release" >&2
