@@ -17,6 +17,7 @@ set -euo pipefail
 
 [ "$(id -u)" -eq 0 ] || { echo "check-deb-fresh.sh: run as root" >&2; exit 2; }
 repo=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/debian-root.sh
 source "$repo/scripts/debian-root.sh"
 release=${debian_root_releases[0]}
 if [ $# -ge 1 ] && [[ $1 != *.deb ]]; then release=$1; shift; fi
@@ -71,10 +72,12 @@ build_in_root() {
     rm -rf --one-file-system "$builder"
 }
 
+# shellcheck source=/dev/null
+here_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 start=$SECONDS
 if [ $# -ge 1 ]; then
     deb=$(realpath "$1")
-elif [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = "$release" ]; then
+elif [ "$here_release" = "$release" ]; then
     cpack -G DEB --config "$repo/build/CPackConfig.cmake" -B "$work/deb" >/dev/null
     deb=$(echo "$work"/deb/voltwise_*.deb)
 else

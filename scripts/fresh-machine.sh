@@ -17,6 +17,7 @@ keep=0
 if [ "${1:-}" = --keep ]; then keep=1; shift; fi
 [ "$(id -u)" -eq 0 ] || { echo "fresh-machine.sh: run as root" >&2; exit 2; }
 repo=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/debian-root.sh
 source "$repo/scripts/debian-root.sh"
 release=${debian_root_releases[0]}
 case "${1:-}" in
@@ -55,7 +56,8 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 start=$SECONDS
-debian_root_make "$root" "$release"
+debian_root_make "$root" "$release" \
+    || { echo "fresh-machine.sh: no $release root could be made in $root" >&2; exit 1; }
 t_bootstrap=$((SECONDS - start))
 
 rm -rf "$root/root/voltwise"
