@@ -243,8 +243,9 @@ void CircuitWindowsTest::checkShowsTheModel(int implementation)
         {"shOut", levels.out, red},
     };
     for (const auto &lamp : lamps) {
-        auto *shape = element<Shape>(implementation, lamp.name);
-        QCOMPARE(shape->brushStyle(), lampStyle(lamp.level));
+        auto *shape = element<Lamp>(implementation, lamp.name);
+        QCOMPARE(shape->isLit(), lamp.level);
+        QCOMPARE(shape->brushStyle(), lamp.level ? Qt::SolidPattern : Qt::DiagCrossPattern);
         QSet<QRgb> colors;
         const QPoint centre = shape->geometry().center();
         for (int y = centre.y() - 8; y <= centre.y() + 8; ++y) {
@@ -325,6 +326,7 @@ void CircuitWindowsTest::elementsStandAtTheirRectangles()
     if (auto *shape = qobject_cast<Shape *>(widget)) {
         QVERIFY(kindColor(kind).isValid());
         QCOMPARE(shape->brushColor(), kindColor(kind));
+        QCOMPARE(bool(qobject_cast<Lamp *>(shape)), isLamp(kind));
         const bool round = kind == "dot" || isLamp(kind);
         QCOMPARE(shape->shape(), round ? Shape::Ellipse : Shape::Rectangle);
         if (!isLamp(kind))
@@ -379,8 +381,7 @@ void CircuitWindowsTest::firstShowingHasSwitchesOpenAndFocusOnClose()
     QVERIFY(!switchClosed(implementation, false));
     checkShowsTheModel(implementation);
     // Implementation 2's NAND of two lows is high from the start.
-    QCOMPARE(element<Shape>(implementation, "shOut2")->brushStyle(),
-             implementation == 2 ? bsSolid : bsDiagCross);
+    QCOMPARE(element<Lamp>(implementation, "shOut2")->isLit(), implementation == 2);
 
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog));

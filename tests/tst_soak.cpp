@@ -66,7 +66,7 @@ struct Window
     QDialog *dialog = nullptr;
     GateNetwork network = nullptr;
     QPushButton *show = nullptr;
-    std::array<Shape *, 5> lamps{};            // A, B, Out1, Out2, Out
+    std::array<Lamp *, 5> lamps{};             // A, B, Out1, Out2, Out
     std::array<QWidget *, 4> pieces{};         // A's stem and lever, B's stem and lever
     bool a = false;                            // what the switches should be
     bool b = false;
@@ -141,7 +141,7 @@ bool SoakTest::loadCircuit(Window &circuit, QDialog *dialog, GateNetwork network
     circuit.show = fVoltwise->findChild<QPushButton *>(QLatin1String(show));
     const char *lamps[] = {"shA", "shB", "shOut1", "shOut2", "shOut"};
     for (int i = 0; i < 5; ++i)
-        circuit.lamps[i] = dialog->findChild<Shape *>(QLatin1String(lamps[i]));
+        circuit.lamps[i] = dialog->findChild<Lamp *>(QLatin1String(lamps[i]));
     const char *pieces[] = {"shSw1a", "shSw1b", "shSw2a", "shSw2b"};
     for (int i = 0; i < 4; ++i)
         circuit.pieces[i] = dialog->findChild<QWidget *>(QLatin1String(pieces[i]));
@@ -173,7 +173,7 @@ QString SoakTest::takePanelPictures(Window &circuit)
         const Levels levels = circuit.network(a, b);
         const bool lit[] = {levels.a, levels.b, levels.out1, levels.out2, levels.out};
         // Which lamp, if any, does not look as the model says.
-        const auto wrongLamp = [&](const QImage &picture) -> Shape * {
+        const auto wrongLamp = [&](const QImage &picture) -> Lamp * {
             for (int i = 0; i < 5; ++i) {
                 const QPoint centre = circuit.lamps[i]->geometry().center() - panel.topLeft();
                 bool allLampColour = true, anyWhite = false;
@@ -220,12 +220,14 @@ QString SoakTest::mismatch(const Window &circuit) const
     const Levels levels = circuit.network(circuit.a, circuit.b);
     const bool lit[] = {levels.a, levels.b, levels.out1, levels.out2, levels.out};
     for (int i = 0; i < 5; ++i) {
-        if (circuit.lamps[i]->brushStyle() != lampStyle(lit[i])) {
+        const Lamp *lamp = circuit.lamps[i];
+        if (lamp->isLit() != lit[i]) {
             return QStringLiteral("%1 is %2, expected it %3")
-                    .arg(circuit.lamps[i]->objectName(),
-                         circuit.lamps[i]->brushStyle() == bsSolid ? "lit" : "dark",
+                    .arg(lamp->objectName(), lamp->isLit() ? "lit" : "dark",
                          lit[i] ? "lit" : "dark");
         }
+        if (lamp->brushStyle() != (lit[i] ? Qt::SolidPattern : Qt::DiagCrossPattern))
+            return QStringLiteral("%1 has the brush of the other state").arg(lamp->objectName());
     }
     return {};
 }
