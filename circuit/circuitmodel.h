@@ -3,9 +3,10 @@
 
 #include <QList>
 
-// The logic behind both circuit windows, free of any drawing: what the five
-// lamps show for a pair of switch states, and where the moving switch pieces
-// stand. The windows apply these results to their shapes.
+// The logic behind the circuit windows, free of widgets: the levels of the
+// five lamps for a pair of switch states, and where the moving switch pieces
+// stand. Each window keeps its own switch states and applies these results to
+// its lamps and pieces.
 namespace Circuit {
 
 // The levels of the five lamps: the inputs, the two intermediate gates'
@@ -37,8 +38,6 @@ struct SwitchTops
 {
     int stem;
     int lever;
-
-    bool operator==(const SwitchTops &other) const;
 };
 
 SwitchTops switchATops(bool closed);

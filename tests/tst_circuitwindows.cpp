@@ -7,7 +7,6 @@
 #include "voltwise.h"
 #include "windowset.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
