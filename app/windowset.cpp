@@ -1,9 +1,8 @@
 #include "windowset.h"
 
 #include "accessibility.h"
+#include "circuits.h"
 #include "voltwise.h"
-#include "xor_impl1.h"
-#include "xor_impl2.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,16 +11,14 @@
 WindowSet::WindowSet()
 {
     createForm(fVoltwise);
-    createForm(fXOR1);
-    createForm(fXOR2);
+    for (const CircuitEntry &circuit : circuits)
+        circuit.create();
 }
 
 WindowSet::~WindowSet()
 {
-    delete fXOR2;
-    fXOR2 = nullptr;
-    delete fXOR1;
-    fXOR1 = nullptr;
+    for (auto circuit = circuits.crbegin(); circuit != circuits.crend(); ++circuit)
+        circuit->destroy();
     delete fVoltwise;
     fVoltwise = nullptr;
 }
@@ -37,8 +34,9 @@ void setUpApplication(QApplication &application)
     font.setPixelSize(15);
     application.setFont(font);
 
-    // Every size goes to the window manager for each window, decoded: the
-    // large ones would cost more than everything else the icon is for.
+    // Qt decodes every size the icon has and hands each to the window manager
+    // for every window: title bars need only these. The large sizes are for
+    // the desktop's icon theme, which has them as files.
     QIcon icon;
     for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icon/voltwise-%1.png").arg(size), QSize(size, size));

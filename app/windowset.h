@@ -5,9 +5,9 @@
 
 class QApplication;
 
-// The program's three windows live from start-up to exit and are only shown
-// and hidden in between. They are created in the order fVoltwise, fXOR1,
-// fXOR2; the first is the main window.
+// The program's windows live from start-up to exit and are only shown and
+// hidden in between: first fVoltwise, the main window, then the circuit
+// windows in the order of the table in circuits.h.
 class WindowSet
 {
 public:

@@ -8,11 +8,6 @@ bool Levels::operator==(const Levels &other) const
             && out == other.out;
 }
 
-bool SwitchTops::operator==(const SwitchTops &other) const
-{
-    return stem == other.stem && lever == other.lever;
-}
-
 Levels implementation1(bool a, bool b)
 {
     Levels levels{a, b, a && !b, !a && b, false};

@@ -2,21 +2,12 @@
 #define CIRCUITMODEL_H
 
 #include <QList>
-#include <Qt>
 
-// The logic behind both circuit windows, free of any drawing: what the five
-// lamps show for a pair of switch states, and where the moving switch pieces
-// stand. The windows apply these results to their shapes.
+// The logic behind the circuit windows, free of widgets: the levels of the
+// five lamps for a pair of switch states, and where the moving switch pieces
+// stand. Each window keeps its own switch states and applies these results to
+// its lamps and pieces.
 namespace Circuit {
-
-// A lit lamp is filled solid, a dark one cross-hatched.
-constexpr Qt::BrushStyle bsSolid = Qt::SolidPattern;
-constexpr Qt::BrushStyle bsDiagCross = Qt::DiagCrossPattern;
-
-inline Qt::BrushStyle lampStyle(bool level)
-{
-    return level ? bsSolid : bsDiagCross;
-}
 
 // The levels of the five lamps: the inputs, the two intermediate gates'
 // outputs (which are also the final gate's inputs) and the final output.
@@ -47,8 +38,6 @@ struct SwitchTops
 {
     int stem;
     int lever;
-
-    bool operator==(const SwitchTops &other) const;
 };
 
 SwitchTops switchATops(bool closed);

@@ -9,11 +9,11 @@ TfXOR1 *fXOR1 = nullptr;
 static void DisplayCircuit(bool A, bool B)
 {
     const Levels levels = implementation1(A, B);
-    fXOR1->shA->setBrushStyle(lampStyle(levels.a));
-    fXOR1->shB->setBrushStyle(lampStyle(levels.b));
-    fXOR1->shOut1->setBrushStyle(lampStyle(levels.out1));
-    fXOR1->shOut2->setBrushStyle(lampStyle(levels.out2));
-    fXOR1->shOut->setBrushStyle(lampStyle(levels.out));
+    fXOR1->shA->setLit(levels.a);
+    fXOR1->shB->setLit(levels.b);
+    fXOR1->shOut1->setLit(levels.out1);
+    fXOR1->shOut2->setLit(levels.out2);
+    fXOR1->shOut->setLit(levels.out);
 }
 
 TfXOR1::TfXOR1(QWidget *parent)

@@ -9,11 +9,11 @@ TfXOR2 *fXOR2 = nullptr;
 static void DisplayCircuit(bool A, bool B)
 {
     const Levels levels = implementation2(A, B);
-    fXOR2->shA->setBrushStyle(lampStyle(levels.a));
-    fXOR2->shB->setBrushStyle(lampStyle(levels.b));
-    fXOR2->shOut1->setBrushStyle(lampStyle(levels.out1));
-    fXOR2->shOut2->setBrushStyle(lampStyle(levels.out2));
-    fXOR2->shOut->setBrushStyle(lampStyle(levels.out));
+    fXOR2->shA->setLit(levels.a);
+    fXOR2->shB->setLit(levels.b);
+    fXOR2->shOut1->setLit(levels.out1);
+    fXOR2->shOut2->setLit(levels.out2);
+    fXOR2->shOut->setLit(levels.out);
 }
 
 TfXOR2::TfXOR2(QWidget *parent)

@@ -6,7 +6,8 @@ Lamp::Lamp(QWidget *parent)
     : Shape(parent)
 {
     setShape(Ellipse);
-    connect(this, &Shape::brushStyleChanged, this, &Lamp::describeState);
+    setBrushStyle(Qt::DiagCrossPattern);
+    connect(this, &Lamp::litChanged, this, &Lamp::describeState);
 }
 
 void Lamp::setCaption(const QString &caption)
@@ -15,10 +16,18 @@ void Lamp::setCaption(const QString &caption)
     describeState();
 }
 
+void Lamp::setLit(bool lit)
+{
+    if (m_lit == lit)
+        return;
+    m_lit = lit;
+    setBrushStyle(lit ? Qt::SolidPattern : Qt::DiagCrossPattern);
+    emit litChanged();
+}
+
 void Lamp::describeState()
 {
     if (m_caption.isEmpty())
         return;
-    const bool lit = brushStyle() == Qt::SolidPattern;
-    announceName(this, m_caption + (lit ? QStringLiteral(": on") : QStringLiteral(": off")));
+    announceName(this, m_caption + (m_lit ? QStringLiteral(": on") : QStringLiteral(": off")));
 }

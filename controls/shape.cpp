@@ -29,7 +29,6 @@ void Shape::setBrushStyle(Qt::BrushStyle style)
         return;
     m_brushStyle = style;
     update();
-    emit brushStyleChanged();
 }
 
 void Shape::paintEvent(QPaintEvent *)

@@ -12,7 +12,7 @@ class Shape : public QWidget
     Q_OBJECT
     Q_PROPERTY(Kind shape READ shape WRITE setShape)
     Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
-    Q_PROPERTY(Qt::BrushStyle brushStyle READ brushStyle WRITE setBrushStyle NOTIFY brushStyleChanged)
+    Q_PROPERTY(Qt::BrushStyle brushStyle READ brushStyle WRITE setBrushStyle)
 
 public:
     enum Kind { Rectangle, Ellipse };
@@ -26,9 +26,6 @@ public:
     void setBrushColor(const QColor &color);
     Qt::BrushStyle brushStyle() const { return m_brushStyle; }
     void setBrushStyle(Qt::BrushStyle style);
-
-signals:
-    void brushStyleChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,8 +1,8 @@
 #include "voltwise.h"
 
+#include "circuits.h"
+#include "circuitwindow.h"
 #include "form.h"
-#include "xor_impl1.h"
-#include "xor_impl2.h"
 
 #include <QMessageBox>
 
@@ -44,12 +44,12 @@ TfVoltwise::TfVoltwise(QWidget *parent)
 
 void TfVoltwise::btShow1Click()
 {
-    fXOR1->exec();
+    circuitWindow(1)->exec();
 }
 
 void TfVoltwise::btShow2Click()
 {
-    fXOR2->exec();
+    circuitWindow(2)->exec();
 }
 
 void TfVoltwise::mFileExitClick()

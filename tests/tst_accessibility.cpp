@@ -1,7 +1,7 @@
+#include "circuits.h"
+#include "circuitwindow.h"
 #include "voltwise.h"
 #include "windowset.h"
-#include "xor_impl1.h"
-#include "xor_impl2.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -22,9 +22,10 @@ QString accessibleName(QWidget *window, const char *name)
     return interface ? interface->text(QAccessible::Name) : QString();
 }
 
-QDialog *circuitWindow(int implementation)
+// Circuit 0 stands for the explanation window.
+QWidget *windowOf(int circuit)
 {
-    return implementation == 1 ? static_cast<QDialog *>(fXOR1) : static_cast<QDialog *>(fXOR2);
+    return circuit == 0 ? static_cast<QWidget *>(fVoltwise) : circuitWindow(circuit);
 }
 
 } // namespace
@@ -35,11 +36,14 @@ class AccessibilityTest : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
 
     void everythingReadOrActedOnHasAName_data();
     void everythingReadOrActedOnHasAName();
     void lampsAndSwitchesTellTheirState_data();
     void lampsAndSwitchesTellTheirState();
+    void pressingAHotAreaTogglesItsSwitch_data();
     void pressingAHotAreaTogglesItsSwitch();
 
 private:
@@ -49,35 +53,45 @@ private:
 void AccessibilityTest::initTestCase()
 {
     setUpApplication(*qApp);
+}
+
+// Every test function gets windows of its own.
+void AccessibilityTest::init()
+{
     m_windows = std::make_unique<WindowSet>();
+}
+
+void AccessibilityTest::cleanup()
+{
+    m_windows.reset();
 }
 
 void AccessibilityTest::everythingReadOrActedOnHasAName_data()
 {
-    QTest::addColumn<QWidget *>("window");
+    QTest::addColumn<int>("circuit");
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
 
-    const auto row = [](const char *tag, QWidget *window, const char *element, const char *name,
+    const auto row = [](const char *tag, int circuit, const char *element, const char *name,
                         QAccessible::Role role) {
-        QTest::newRow(tag) << window << element << name << int(role);
+        QTest::newRow(tag) << circuit << element << name << int(role);
     };
-    row("first explanation", fVoltwise, "Memo1", "Implementation 1", QAccessible::EditableText);
-    row("second explanation", fVoltwise, "Memo2", "Implementation 2", QAccessible::EditableText);
-    row("first Show", fVoltwise, "btShow1", "Show", QAccessible::Button);
-    row("title", fVoltwise, "StaticText1", "Making XOR gates based on Boolean algebra.",
+    row("first explanation", 0, "Memo1", "Implementation 1", QAccessible::EditableText);
+    row("second explanation", 0, "Memo2", "Implementation 2", QAccessible::EditableText);
+    row("first Show", 0, "btShow1", "Show", QAccessible::Button);
+    row("title", 0, "StaticText1", "Making XOR gates based on Boolean algebra.",
         QAccessible::StaticText);
-    for (int implementation : {1, 2}) {
-        QWidget *w = circuitWindow(implementation);
-        const QByteArray prefix = QByteArray::number(implementation) + ": ";
+    for (const CircuitEntry &circuit : circuits) {
+        const int w = circuit.number;
+        const QByteArray prefix = QByteArray::number(w) + ": ";
         row(prefix + "switch A", w, "imSw1", "switch A: open", QAccessible::Button);
         row(prefix + "switch B", w, "imSw2", "switch B: open", QAccessible::Button);
         row(prefix + "lamp A", w, "shA", "A: off", QAccessible::Indicator);
-        row(prefix + "lamp Out2", w, "shOut2", implementation == 1 ? "Out2: off" : "Out2: on",
+        row(prefix + "lamp Out2", w, "shOut2", w == 1 ? "Out2: off" : "Out2: on",
             QAccessible::Indicator);
         row(prefix + "lamp Out", w, "shOut", "Out: off", QAccessible::Indicator);
-        row(prefix + "final gate", w, "Image5", implementation == 1 ? "OR gate" : "AND gate",
+        row(prefix + "final gate", w, "Image5", w == 1 ? "OR gate" : "AND gate",
             QAccessible::Graphic);
         row(prefix + "truth table", w, "StringGrid1", "Truth table", QAccessible::Table);
         row(prefix + "memo", w, "Memo1", "About XOR", QAccessible::EditableText);
@@ -88,12 +102,12 @@ void AccessibilityTest::everythingReadOrActedOnHasAName_data()
 
 void AccessibilityTest::everythingReadOrActedOnHasAName()
 {
-    QFETCH(QWidget *, window);
+    QFETCH(int, circuit);
     QFETCH(QString, element);
     QFETCH(QString, name);
     QFETCH(int, role);
 
-    QAccessibleInterface *interface = accessible(window, qPrintable(element));
+    QAccessibleInterface *interface = accessible(windowOf(circuit), qPrintable(element));
     QVERIFY(interface);
     QCOMPARE(interface->text(QAccessible::Name), name);
     QCOMPARE(int(interface->role()), role);
@@ -102,8 +116,8 @@ void AccessibilityTest::everythingReadOrActedOnHasAName()
 void AccessibilityTest::lampsAndSwitchesTellTheirState_data()
 {
     QTest::addColumn<int>("implementation");
-    QTest::newRow("implementation 1") << 1;
-    QTest::newRow("implementation 2") << 2;
+    for (const CircuitEntry &circuit : circuits)
+        QTest::addRow("implementation %d", circuit.number) << circuit.number;
 }
 
 void AccessibilityTest::lampsAndSwitchesTellTheirState()
@@ -123,21 +137,32 @@ void AccessibilityTest::lampsAndSwitchesTellTheirState()
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, {100, 50});
     QCOMPARE(accessibleName(window, "imSw1"), QStringLiteral("switch A: open"));
     QCOMPARE(accessibleName(window, "shA"), QStringLiteral("A: off"));
-    window->hide();
 }
 
+void AccessibilityTest::pressingAHotAreaTogglesItsSwitch_data()
+{
+    lampsAndSwitchesTellTheirState_data();
+}
+
+// Pressing switch B in one window leaves every other window's switch B open.
 void AccessibilityTest::pressingAHotAreaTogglesItsSwitch()
 {
-    QAccessibleInterface *area = accessible(fXOR2, "imSw2");
+    QFETCH(int, implementation);
+    QWidget *pressed = circuitWindow(implementation);
+    QAccessibleInterface *area = accessible(pressed, "imSw2");
+    QVERIFY(area);
     QAccessibleActionInterface *actions = area->actionInterface();
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(accessibleName(fXOR2, "imSw2"), QStringLiteral("switch B: closed"));
-    QCOMPARE(accessibleName(fXOR2, "shB"), QStringLiteral("B: on"));
-    QCOMPARE(accessibleName(fXOR1, "imSw2"), QStringLiteral("switch B: open"));
+    QCOMPARE(accessibleName(pressed, "imSw2"), QStringLiteral("switch B: closed"));
+    QCOMPARE(accessibleName(pressed, "shB"), QStringLiteral("B: on"));
+    for (const CircuitEntry &circuit : circuits) {
+        if (circuit.number != implementation)
+            QCOMPARE(accessibleName(circuit.window(), "imSw2"), QStringLiteral("switch B: open"));
+    }
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(accessibleName(fXOR2, "shB"), QStringLiteral("B: off"));
+    QCOMPARE(accessibleName(pressed, "shB"), QStringLiteral("B: off"));
 }
 
 QTEST_MAIN(AccessibilityTest)

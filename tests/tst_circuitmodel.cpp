@@ -17,7 +17,6 @@ private slots:
     void bothImplementationsAreXor();
     void truthTablesListTheInputsInCountingOrder_data();
     void truthTablesListTheInputsInCountingOrder();
-    void levelMapsToLampStyle();
     void switchPiecesStandOnEachOther_data();
     void switchPiecesStandOnEachOther();
 };
@@ -90,12 +89,6 @@ void CircuitModelTest::truthTablesListTheInputsInCountingOrder()
         const bool a = row & 2, b = row & 1;
         QCOMPARE(table[row], network(a, b));
     }
-}
-
-void CircuitModelTest::levelMapsToLampStyle()
-{
-    QCOMPARE(lampStyle(true), Qt::SolidPattern);
-    QCOMPARE(lampStyle(false), Qt::DiagCrossPattern);
 }
 
 void CircuitModelTest::switchPiecesStandOnEachOther_data()

@@ -1,10 +1,12 @@
 #include "circuitmodel.h"
+#include "circuits.h"
+#include "circuitwindow.h"
+#include "hotarea.h"
+#include "lamp.h"
+#include "picture.h"
 #include "voltwise.h"
 #include "windowset.h"
-#include "xor_impl1.h"
-#include "xor_impl2.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -23,7 +25,8 @@ struct Element
     QRect geometry;
 };
 
-// Both windows' elements in the order they are created and painted.
+// Implementation 1's elements in the order they are created and painted;
+// implementation 2's follow from them.
 const QList<Element> implementation1Elements{
     {"Shape1", "panel", {16, 16, 836, 256}},    {"Image1", "picture", {298, 81, 120, 40}},
     {"Image2", "picture", {298, 177, 120, 40}}, {"Image3", "picture", {438, 51, 120, 70}},
@@ -93,7 +96,7 @@ bool isLamp(const QString &kind)
     return kind == "lime" || kind == "yellow" || kind == "red";
 }
 
-// The widgets this window stacks its drawn elements in, bottom first.
+// The element's place in its window's stacking order, 0 at the bottom.
 int stackIndex(QWidget *element)
 {
     return element->parentWidget()->children().indexOf(element);
@@ -101,13 +104,36 @@ int stackIndex(QWidget *element)
 
 QDialog *window(int implementation)
 {
-    return implementation == 1 ? static_cast<QDialog *>(fXOR1) : static_cast<QDialog *>(fXOR2);
+    return circuitWindow(implementation);
+}
+
+// What each circuit window must show, by its number in the table of circuits.
+struct Expected
+{
+    GateNetwork network;
+    QString caption;
+    QPoint position;
+    QList<Element> elements;
+};
+
+Expected expected(int implementation)
+{
+    switch (implementation) {
+    case 1:
+        return {implementation1, "XOR gate: Implementation 1", {215, 268}, implementation1Elements};
+    case 2:
+        return {implementation2, "XOR gate: Implementation 2", {266, 152}, implementation2Elements()};
+    }
+    qFatal("Nothing is known of circuit %d", implementation);
 }
 
 GateNetwork network(int implementation)
 {
-    return implementation == 1 ? implementation1 : implementation2;
+    return expected(implementation).network;
 }
+
+// Inside the hot areas of switch A and switch B.
+const QPoint onSwitchA(100, 50), onSwitchB(100, 200);
 
 template<typename T = QWidget>
 T *element(int implementation, const char *name)
@@ -142,32 +168,34 @@ private slots:
     void init();
     void cleanup();
 
-    void windowProperties_data();
+    void tableNamesEveryCircuitWindow();
+    void windowProperties_data() { addCircuitRows(); }
     void windowProperties();
     void elementsStandAtTheirRectangles_data();
     void elementsStandAtTheirRectangles();
-    void laterElementsArePaintedOverEarlierOnes_data();
+    void laterElementsArePaintedOverEarlierOnes_data() { addCircuitRows(); }
     void laterElementsArePaintedOverEarlierOnes();
-    void firstShowingHasSwitchesOpenAndFocusOnClose_data();
+    void firstShowingHasSwitchesOpenAndFocusOnClose_data() { addCircuitRows(); }
     void firstShowingHasSwitchesOpenAndFocusOnClose();
     void clicksToggleOnlyInsideTheHotAreas_data();
     void clicksToggleOnlyInsideTheHotAreas();
     void everySwitchStateShowsTheModel_data();
     void everySwitchStateShowsTheModel();
-    void hintsOnlyOnTheHotAreas_data();
+    void hintsOnlyOnTheHotAreas_data() { addCircuitRows(); }
     void hintsOnlyOnTheHotAreas();
-    void gridShowsTheTruthTableAndNeverChanges_data();
+    void gridShowsTheTruthTableAndNeverChanges_data() { addCircuitRows(); }
     void gridShowsTheTruthTableAndNeverChanges();
-    void memoAndTitle_data();
+    void memoAndTitle_data() { addCircuitRows(); }
     void memoAndTitle();
     void showingIsModalAndEndsWithCancel_data();
     void showingIsModalAndEndsWithCancel();
-    void reshowingKeepsPlaceAndState_data();
+    void reshowingKeepsPlaceAndState_data() { addCircuitRows(); }
     void reshowingKeepsPlaceAndState();
     void windowsKeepTheirOwnState();
 
 private:
-    void addWindowColumn();
+    static void addWindowColumn();
+    static void addCircuitRows();
     void setSwitches(int implementation, bool a, bool b);
     void checkShowsTheModel(int implementation);
 
@@ -177,27 +205,25 @@ private:
 void CircuitWindowsTest::initTestCase()
 {
     setUpApplication(*qApp);
+}
+
+// Every test function gets windows of its own. Most look at the circuit
+// windows shown without modality, so that they need no nested event loop;
+// modality has tests of its own.
+void CircuitWindowsTest::init()
+{
     m_windows = std::make_unique<WindowSet>();
     fVoltwise->show();
     QVERIFY(QTest::qWaitForWindowExposed(fVoltwise));
-}
-
-// Most tests look at a window shown without modality, so that they need no
-// nested event loop; modality has tests of its own.
-void CircuitWindowsTest::init()
-{
-    for (int implementation : {1, 2}) {
-        window(implementation)->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window(implementation)));
+    for (const CircuitEntry &circuit : circuits) {
+        circuit.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(circuit.window()));
     }
 }
 
 void CircuitWindowsTest::cleanup()
 {
-    for (int implementation : {1, 2}) {
-        setSwitches(implementation, false, false);
-        window(implementation)->hide();
-    }
+    m_windows.reset();
 }
 
 void CircuitWindowsTest::addWindowColumn()
@@ -205,12 +231,19 @@ void CircuitWindowsTest::addWindowColumn()
     QTest::addColumn<int>("implementation");
 }
 
+void CircuitWindowsTest::addCircuitRows()
+{
+    addWindowColumn();
+    for (const CircuitEntry &circuit : circuits)
+        QTest::addRow("implementation %d", circuit.number) << circuit.number;
+}
+
 void CircuitWindowsTest::setSwitches(int implementation, bool a, bool b)
 {
     if (switchClosed(implementation, true) != a)
-        click(window(implementation), {100, 50});
+        click(window(implementation), onSwitchA);
     if (switchClosed(implementation, false) != b)
-        click(window(implementation), {100, 200});
+        click(window(implementation), onSwitchB);
 }
 
 // Pieces, lamp styles and the pixels of a grab all agree with the model.
@@ -243,8 +276,9 @@ void CircuitWindowsTest::checkShowsTheModel(int implementation)
         {"shOut", levels.out, red},
     };
     for (const auto &lamp : lamps) {
-        auto *shape = element<Shape>(implementation, lamp.name);
-        QCOMPARE(shape->brushStyle(), lampStyle(lamp.level));
+        auto *shape = element<Lamp>(implementation, lamp.name);
+        QCOMPARE(shape->isLit(), lamp.level);
+        QCOMPARE(shape->brushStyle(), lamp.level ? Qt::SolidPattern : Qt::DiagCrossPattern);
         QSet<QRgb> colors;
         const QPoint centre = shape->geometry().center();
         for (int y = centre.y() - 8; y <= centre.y() + 8; ++y) {
@@ -258,24 +292,38 @@ void CircuitWindowsTest::checkShowsTheModel(int implementation)
     }
 }
 
-void CircuitWindowsTest::windowProperties_data()
+// The rows are the circuits in order; each names its own window, Show button
+// and title, and no two share one.
+void CircuitWindowsTest::tableNamesEveryCircuitWindow()
 {
-    addWindowColumn();
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QPoint>("position");
-    QTest::newRow("implementation 1") << 1 << "XOR gate: Implementation 1" << QPoint(215, 268);
-    QTest::newRow("implementation 2") << 2 << "XOR gate: Implementation 2" << QPoint(266, 152);
+    QCOMPARE(circuits.size(), 2);
+    QSet<QWidget *> windows;
+    QSet<QString> buttons, titles;
+    for (int row = 0; row < circuits.size(); ++row) {
+        const CircuitEntry &circuit = circuits[row];
+        QCOMPARE(circuit.number, row + 1);
+        QVERIFY(circuit.window());
+        QCOMPARE(circuitWindow(circuit.number), circuit.window());
+        QCOMPARE(circuit.window()->windowTitle(), QString::fromLatin1(circuit.title));
+        auto *show = fVoltwise->findChild<QPushButton *>(QLatin1String(circuit.showButton));
+        QVERIFY2(show, circuit.showButton);
+        QCOMPARE(show->text(), QStringLiteral("Show"));
+        windows << circuit.window();
+        buttons << circuit.showButton;
+        titles << circuit.title;
+    }
+    QCOMPARE(windows.size(), circuits.size());
+    QCOMPARE(buttons.size(), circuits.size());
+    QCOMPARE(titles.size(), circuits.size());
 }
 
 void CircuitWindowsTest::windowProperties()
 {
     QFETCH(int, implementation);
-    QFETCH(QString, caption);
-    QFETCH(QPoint, position);
 
     QDialog *dialog = window(implementation);
-    QCOMPARE(dialog->windowTitle(), caption);
-    QCOMPARE(dialog->pos(), position);
+    QCOMPARE(dialog->windowTitle(), expected(implementation).caption);
+    QCOMPARE(dialog->pos(), expected(implementation).position);
     QCOMPARE(dialog->size(), QSize(1196, 338));
     QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -284,7 +332,6 @@ void CircuitWindowsTest::windowProperties()
     // Resizing moves and stretches nothing.
     dialog->resize(500, 200);
     QCOMPARE(element(implementation, "StringGrid1")->geometry(), QRect(888, 64, 294, 139));
-    dialog->resize(1196, 338);
 }
 
 void CircuitWindowsTest::elementsStandAtTheirRectangles_data()
@@ -293,12 +340,10 @@ void CircuitWindowsTest::elementsStandAtTheirRectangles_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("geometry");
-    for (int implementation : {1, 2}) {
-        const auto elements = implementation == 1 ? implementation1Elements
-                                                  : implementation2Elements();
-        for (const Element &e : elements) {
-            QTest::addRow("%d: %s", implementation, e.name)
-                    << implementation << e.name << e.kind << e.geometry;
+    for (const CircuitEntry &circuit : circuits) {
+        for (const Element &e : expected(circuit.number).elements) {
+            QTest::addRow("%d: %s", circuit.number, e.name)
+                    << circuit.number << e.name << e.kind << e.geometry;
         }
     }
 }
@@ -325,6 +370,7 @@ void CircuitWindowsTest::elementsStandAtTheirRectangles()
     if (auto *shape = qobject_cast<Shape *>(widget)) {
         QVERIFY(kindColor(kind).isValid());
         QCOMPARE(shape->brushColor(), kindColor(kind));
+        QCOMPARE(bool(qobject_cast<Lamp *>(shape)), isLamp(kind));
         const bool round = kind == "dot" || isLamp(kind);
         QCOMPARE(shape->shape(), round ? Shape::Ellipse : Shape::Rectangle);
         if (!isLamp(kind))
@@ -334,13 +380,6 @@ void CircuitWindowsTest::elementsStandAtTheirRectangles()
     } else if (kind == "hot") {
         QVERIFY(qobject_cast<HotArea *>(widget));
     }
-}
-
-void CircuitWindowsTest::laterElementsArePaintedOverEarlierOnes_data()
-{
-    addWindowColumn();
-    QTest::newRow("implementation 1") << 1;
-    QTest::newRow("implementation 2") << 2;
 }
 
 // Where two elements overlap, the one created later lies on top: it is
@@ -366,11 +405,6 @@ void CircuitWindowsTest::laterElementsArePaintedOverEarlierOnes()
     QVERIFY(overlaps > 20);
 }
 
-void CircuitWindowsTest::firstShowingHasSwitchesOpenAndFocusOnClose_data()
-{
-    laterElementsArePaintedOverEarlierOnes_data();
-}
-
 void CircuitWindowsTest::firstShowingHasSwitchesOpenAndFocusOnClose()
 {
     QFETCH(int, implementation);
@@ -379,8 +413,7 @@ void CircuitWindowsTest::firstShowingHasSwitchesOpenAndFocusOnClose()
     QVERIFY(!switchClosed(implementation, false));
     checkShowsTheModel(implementation);
     // Implementation 2's NAND of two lows is high from the start.
-    QCOMPARE(element<Shape>(implementation, "shOut2")->brushStyle(),
-             implementation == 2 ? bsSolid : bsDiagCross);
+    QCOMPARE(element<Lamp>(implementation, "shOut2")->isLit(), implementation == 2);
 
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -426,10 +459,10 @@ void CircuitWindowsTest::clicksToggleOnlyInsideTheHotAreas_data()
         {"window background", {870, 250}, false, false},
         {"truth table", {950, 150}, false, false},
     };
-    for (int implementation : {1, 2}) {
+    for (const CircuitEntry &circuit : circuits) {
         for (const auto &c : cases) {
-            QTest::addRow("%d: %s", implementation, c.what)
-                    << implementation << c.point << c.a << c.b;
+            QTest::addRow("%d: %s", circuit.number, c.what)
+                    << circuit.number << c.point << c.a << c.b;
         }
     }
 }
@@ -459,18 +492,15 @@ void CircuitWindowsTest::everySwitchStateShowsTheModel_data()
     QTest::addColumn<bool>("a");
     QTest::addColumn<bool>("b");
 
-    const QPoint switchA(100, 50), switchB(100, 200);
-    for (int implementation : {1, 2}) {
-        QTest::addRow("%d: A closed", implementation)
-                << implementation << QList<QPoint>{switchA} << true << false;
-        QTest::addRow("%d: B closed", implementation)
-                << implementation << QList<QPoint>{switchB} << false << true;
-        QTest::addRow("%d: both closed", implementation)
-                << implementation << QList<QPoint>{switchA, switchB} << true << true;
-        QTest::addRow("%d: A twice", implementation)
-                << implementation << QList<QPoint>{switchA, switchA} << false << false;
-        QTest::addRow("%d: both closed, A opened", implementation)
-                << implementation << QList<QPoint>{switchB, switchA, switchA} << false << true;
+    for (const CircuitEntry &circuit : circuits) {
+        const int n = circuit.number;
+        QTest::addRow("%d: A closed", n) << n << QList<QPoint>{onSwitchA} << true << false;
+        QTest::addRow("%d: B closed", n) << n << QList<QPoint>{onSwitchB} << false << true;
+        QTest::addRow("%d: both closed", n)
+                << n << QList<QPoint>{onSwitchA, onSwitchB} << true << true;
+        QTest::addRow("%d: A twice", n) << n << QList<QPoint>{onSwitchA, onSwitchA} << false << false;
+        QTest::addRow("%d: both closed, A opened", n)
+                << n << QList<QPoint>{onSwitchB, onSwitchA, onSwitchA} << false << true;
     }
 }
 
@@ -488,11 +518,6 @@ void CircuitWindowsTest::everySwitchStateShowsTheModel()
     checkShowsTheModel(implementation);
 }
 
-void CircuitWindowsTest::hintsOnlyOnTheHotAreas_data()
-{
-    laterElementsArePaintedOverEarlierOnes_data();
-}
-
 void CircuitWindowsTest::hintsOnlyOnTheHotAreas()
 {
     QFETCH(int, implementation);
@@ -506,11 +531,6 @@ void CircuitWindowsTest::hintsOnlyOnTheHotAreas()
     withHints.sort();
     QCOMPARE(withHints, (QStringList{"imSw1", "imSw2"}));
     QVERIFY(window(implementation)->toolTip().isEmpty());
-}
-
-void CircuitWindowsTest::gridShowsTheTruthTableAndNeverChanges_data()
-{
-    laterElementsArePaintedOverEarlierOnes_data();
 }
 
 void CircuitWindowsTest::gridShowsTheTruthTableAndNeverChanges()
@@ -564,15 +584,10 @@ void CircuitWindowsTest::gridShowsTheTruthTableAndNeverChanges()
     QTest::keyClicks(grid, "1");
     QTest::keyClick(grid, Qt::Key_Delete);
     QTest::keyClick(grid, Qt::Key_F2);
-    click(window(implementation), {100, 50});
-    click(window(implementation), {100, 200});
+    click(window(implementation), onSwitchA);
+    click(window(implementation), onSwitchB);
     QCOMPARE(texts(), expected);
     QVERIFY(!grid->findChild<QLineEdit *>());
-}
-
-void CircuitWindowsTest::memoAndTitle_data()
-{
-    laterElementsArePaintedOverEarlierOnes_data();
 }
 
 void CircuitWindowsTest::memoAndTitle()
@@ -610,36 +625,47 @@ void CircuitWindowsTest::memoAndTitle()
 void CircuitWindowsTest::showingIsModalAndEndsWithCancel_data()
 {
     addWindowColumn();
-    QTest::addColumn<QString>("show");
     QTest::addColumn<bool>("titleBar");
-    QTest::newRow("1: Close button") << 1 << "btShow1" << false;
-    QTest::newRow("1: title bar") << 1 << "btShow1" << true;
-    QTest::newRow("2: Close button") << 2 << "btShow2" << false;
-    QTest::newRow("2: title bar") << 2 << "btShow2" << true;
+    for (const CircuitEntry &circuit : circuits) {
+        QTest::addRow("%d: Close button", circuit.number) << circuit.number << false;
+        QTest::addRow("%d: title bar", circuit.number) << circuit.number << true;
+    }
 }
 
+// Through the explanation window's Show button, as the user does it.
 void CircuitWindowsTest::showingIsModalAndEndsWithCancel()
 {
     QFETCH(int, implementation);
-    QFETCH(QString, show);
     QFETCH(bool, titleBar);
 
     QDialog *dialog = window(implementation);
     dialog->hide();
-    auto *showButton = fVoltwise->findChild<QPushButton *>(show);
-    auto *other = fVoltwise->findChild<QPushButton *>(show == "btShow1" ? "btShow2" : "btShow1");
+    QPushButton *showButton = nullptr;
+    QList<QPushButton *> others;
+    for (const CircuitEntry &circuit : circuits) {
+        auto *button = fVoltwise->findChild<QPushButton *>(QLatin1String(circuit.showButton));
+        QVERIFY(button);
+        if (circuit.number == implementation)
+            showButton = button;
+        else
+            others << button;
+    }
+    QVERIFY(!others.isEmpty());
     int otherClicks = 0;
-    // The connection and the timers capture this frame: they must end with it.
+    // The connections and the timers capture this frame: they must end with it.
     QObject scope;
-    connect(other, &QPushButton::clicked, &scope, [&] { ++otherClicks; });
+    for (QPushButton *other : std::as_const(others))
+        connect(other, &QPushButton::clicked, &scope, [&] { ++otherClicks; });
 
     bool checked = false;
     QTimer::singleShot(0, &scope, [&] {
         QCOMPARE(QApplication::activeModalWidget(), dialog);
         QVERIFY(dialog->isVisible());
         // The explanation window takes no input meanwhile.
-        QTest::mouseClick(fVoltwise->windowHandle(), Qt::LeftButton, {},
-                          other->mapTo(fVoltwise, other->rect().center()));
+        for (QPushButton *other : std::as_const(others)) {
+            QTest::mouseClick(fVoltwise->windowHandle(), Qt::LeftButton, {},
+                              other->mapTo(fVoltwise, other->rect().center()));
+        }
         QCOMPARE(otherClicks, 0);
         QTest::keyClick(dialog, Qt::Key_Escape);
         QVERIFY(dialog->isVisible());
@@ -659,11 +685,6 @@ void CircuitWindowsTest::showingIsModalAndEndsWithCancel()
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QVERIFY(fVoltwise->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-}
-
-void CircuitWindowsTest::reshowingKeepsPlaceAndState_data()
-{
-    laterElementsArePaintedOverEarlierOnes_data();
 }
 
 // The same instance comes back where the user left it, as the user left it.
@@ -687,7 +708,7 @@ void CircuitWindowsTest::reshowingKeepsPlaceAndState()
     };
 
     showModally([&] {
-        click(dialog, {100, 50});
+        click(dialog, onSwitchA);
         dialog->move(dialog->pos() + QPoint(40, 30));
     });
     const QPoint movedTo = dialog->pos();
@@ -698,26 +719,29 @@ void CircuitWindowsTest::reshowingKeepsPlaceAndState()
         checkShowsTheModel(implementation);
     });
     QCOMPARE(shown, dialog);
-    dialog->move(implementation == 1 ? QPoint(215, 268) : QPoint(266, 152));
 }
 
+// Each window changes only by its own clicks. Odd-numbered windows work
+// their switch A, even-numbered ones their switch B, closing them one after
+// the other and then opening them again.
 void CircuitWindowsTest::windowsKeepTheirOwnState()
 {
+    const auto worksA = [](const CircuitEntry &circuit) { return circuit.number % 2 == 1; };
     for (int round = 0; round < 3; ++round) {
-        // Closes A in window 1, B in window 2, then opens them again.
         const bool closing = round % 2 == 0;
-        click(fXOR1, {100, 50});
-        QCOMPARE(switchClosed(1, true), closing);
-        QCOMPARE(switchClosed(2, true), false);
-        QCOMPARE(switchClosed(2, false), !closing);
-        click(fXOR2, {100, 200});
-        QCOMPARE(switchClosed(2, false), closing);
-        QCOMPARE(switchClosed(1, false), false);
-        QCOMPARE(switchClosed(1, true), closing);
-        for (int implementation : {1, 2}) {
-            window(implementation)->hide();
-            window(implementation)->show();
-            checkShowsTheModel(implementation);
+        for (int clicked = 0; clicked < circuits.size(); ++clicked) {
+            click(circuits[clicked].window(), worksA(circuits[clicked]) ? onSwitchA : onSwitchB);
+            for (int row = 0; row < circuits.size(); ++row) {
+                const int implementation = circuits[row].number;
+                const bool a = worksA(circuits[row]);
+                QCOMPARE(switchClosed(implementation, a), row <= clicked ? closing : !closing);
+                QCOMPARE(switchClosed(implementation, !a), false);
+            }
+        }
+        for (const CircuitEntry &circuit : circuits) {
+            circuit.window()->hide();
+            circuit.window()->show();
+            checkShowsTheModel(circuit.number);
         }
     }
 }

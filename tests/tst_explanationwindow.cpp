@@ -1,7 +1,7 @@
+#include "circuits.h"
+#include "circuitwindow.h"
 #include "voltwise.h"
 #include "windowset.h"
-#include "xor_impl1.h"
-#include "xor_impl2.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -21,6 +21,8 @@ class ExplanationWindowTest : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
 
     void startsWithOnlyTheMainWindowShown();
     void windowHasItsDesignedFrame();
@@ -47,16 +49,27 @@ private:
 void ExplanationWindowTest::initTestCase()
 {
     setUpApplication(*qApp);
+}
+
+// Every test function gets windows of its own, shown as at start-up.
+void ExplanationWindowTest::init()
+{
     m_windows = std::make_unique<WindowSet>();
     fVoltwise->show();
     QVERIFY(QTest::qWaitForWindowExposed(fVoltwise));
 }
 
+void ExplanationWindowTest::cleanup()
+{
+    m_windows.reset();
+}
+
 void ExplanationWindowTest::startsWithOnlyTheMainWindowShown()
 {
-    QCOMPARE(QApplication::topLevelWidgets().contains(fXOR1), true);
-    QVERIFY(!fXOR1->isVisible());
-    QVERIFY(!fXOR2->isVisible());
+    for (const CircuitEntry &circuit : circuits) {
+        QVERIFY(QApplication::topLevelWidgets().contains(circuit.window()));
+        QVERIFY(!circuit.window()->isVisible());
+    }
     QVERIFY(fVoltwise->isVisible());
     QCOMPARE(fVoltwise->windowTitle(), QStringLiteral("Logic gates: XOR"));
     QVERIFY(!fVoltwise->windowIcon().isNull());
@@ -148,13 +161,11 @@ void ExplanationWindowTest::fontsHaveTheirPixelHeights()
 void ExplanationWindowTest::resizingMovesNothing()
 {
     auto *memo2 = fVoltwise->findChild<QPlainTextEdit *>("Memo2");
-    const QSize designed = fVoltwise->size();
     fVoltwise->resize(400, 300);
     QCOMPARE(memo2->geometry(), QRect(10, 336, 796, 304));
     fVoltwise->resize(1200, 900);
     QCOMPARE(memo2->geometry(), QRect(10, 336, 796, 304));
     QVERIFY(!memo2->verticalScrollBar()->isVisible());
-    fVoltwise->resize(designed);
 }
 
 void ExplanationWindowTest::memosAreReadOnlyAndShowTheirWholeText_data()
@@ -193,7 +204,6 @@ void ExplanationWindowTest::memosAreReadOnlyAndShowTheirWholeText()
     QVERIFY2(memo->cursorRect(end).bottom() < memo->viewport()->height(),
              qPrintable(QString::number(memo->cursorRect(end).bottom())));
     QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
-    fVoltwise->findChild<QWidget *>("btShow1")->setFocus();
 }
 
 void ExplanationWindowTest::memoTextsAreLineForLine()
@@ -274,6 +284,7 @@ void ExplanationWindowTest::focusStartsOnFirstShowAndTabStaysOnTheButtons()
 {
     auto *show1 = fVoltwise->findChild<QWidget *>("btShow1");
     auto *show2 = fVoltwise->findChild<QWidget *>("btShow2");
+    QVERIFY(QTest::qWaitForWindowActive(fVoltwise));
     QCOMPARE(QApplication::focusWidget(), show1);
     for (QWidget *expected : {show2, show1, show2}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -330,7 +341,9 @@ void ExplanationWindowTest::messageBoxes()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton *> buttons;
     bool answered = false;
-    QTimer::singleShot(0, this, [&] {
+    // The timer captures this frame: it must end with it.
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
@@ -358,9 +371,10 @@ void ExplanationWindowTest::messageBoxes()
 
 void ExplanationWindowTest::exitEndsTheEventLoop()
 {
-    QTimer::singleShot(0, this, [] { fVoltwise->findChild<QAction *>("mFileExit")->trigger(); });
+    QObject scope;
+    QTimer::singleShot(0, &scope, [] { fVoltwise->findChild<QAction *>("mFileExit")->trigger(); });
     // A second timer stops a loop that Exit failed to end.
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(5000, &scope, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!fVoltwise->isVisible());
 }

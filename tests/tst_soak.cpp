@@ -5,10 +5,11 @@
 // showing that leaks. Set VOLTWISE_SOAK_SEED to replay another walk.
 
 #include "circuitmodel.h"
+#include "circuits.h"
+#include "circuitwindow.h"
+#include "lamp.h"
 #include "voltwise.h"
 #include "windowset.h"
-#include "xor_impl1.h"
-#include "xor_impl2.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -66,7 +67,7 @@ struct Window
     QDialog *dialog = nullptr;
     GateNetwork network = nullptr;
     QPushButton *show = nullptr;
-    std::array<Shape *, 5> lamps{};            // A, B, Out1, Out2, Out
+    std::array<Lamp *, 5> lamps{};             // A, B, Out1, Out2, Out
     std::array<QWidget *, 4> pieces{};         // A's stem and lever, B's stem and lever
     bool a = false;                            // what the switches should be
     bool b = false;
@@ -89,12 +90,14 @@ class SoakTest : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void longRandomSessionKeepsWindowsTrueToTheModel();
 
 private:
     enum class Step { Click, RightClick, Drag };
 
-    bool loadCircuit(Window &circuit, QDialog *dialog, GateNetwork network, const char *show);
+    bool loadCircuit(Window &circuit, const CircuitEntry &entry);
     QString takePanelPictures(Window &circuit);
     QString mismatch(const Window &circuit) const;
     QPoint randomPoint(bool rightButton = false);
@@ -103,7 +106,7 @@ private:
     QString where() const;
 
     std::unique_ptr<WindowSet> m_windows;
-    std::array<Window, 2> m_circuits;
+    QList<Window> m_circuits;
     std::mt19937 m_random;
     quint32 m_seed = 20261201;
     long m_steps = 0;
@@ -120,28 +123,45 @@ void SoakTest::initTestCase()
     if (ok)
         m_seed = seed;
     m_random.seed(m_seed);
-
     setUpApplication(*qApp);
+}
+
+void SoakTest::init()
+{
     m_windows = std::make_unique<WindowSet>();
     fVoltwise->show();
     QVERIFY(QTest::qWaitForWindowExposed(fVoltwise));
-    QVERIFY(loadCircuit(m_circuits[0], fXOR1, implementation1, "btShow1"));
-    QVERIFY(loadCircuit(m_circuits[1], fXOR2, implementation2, "btShow2"));
-    for (Window &circuit : m_circuits) {
-        const QString wrong = takePanelPictures(circuit);
+    m_circuits.resize(circuits.size());
+    for (int i = 0; i < circuits.size(); ++i) {
+        QVERIFY2(loadCircuit(m_circuits[i], circuits[i]), circuits[i].title);
+        const QString wrong = takePanelPictures(m_circuits[i]);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 }
 
-bool SoakTest::loadCircuit(Window &circuit, QDialog *dialog, GateNetwork network,
-                           const char *show)
+void SoakTest::cleanup()
 {
-    circuit.dialog = dialog;
-    circuit.network = network;
-    circuit.show = fVoltwise->findChild<QPushButton *>(QLatin1String(show));
+    m_circuits.clear();
+    m_windows.reset();
+}
+
+bool SoakTest::loadCircuit(Window &circuit, const CircuitEntry &entry)
+{
+    QDialog *dialog = circuit.dialog = entry.window();
+    switch (entry.number) {
+    case 1:
+        circuit.network = implementation1;
+        break;
+    case 2:
+        circuit.network = implementation2;
+        break;
+    default:
+        return false;
+    }
+    circuit.show = fVoltwise->findChild<QPushButton *>(QLatin1String(entry.showButton));
     const char *lamps[] = {"shA", "shB", "shOut1", "shOut2", "shOut"};
     for (int i = 0; i < 5; ++i)
-        circuit.lamps[i] = dialog->findChild<Shape *>(QLatin1String(lamps[i]));
+        circuit.lamps[i] = dialog->findChild<Lamp *>(QLatin1String(lamps[i]));
     const char *pieces[] = {"shSw1a", "shSw1b", "shSw2a", "shSw2b"};
     for (int i = 0; i < 4; ++i)
         circuit.pieces[i] = dialog->findChild<QWidget *>(QLatin1String(pieces[i]));
@@ -173,7 +193,7 @@ QString SoakTest::takePanelPictures(Window &circuit)
         const Levels levels = circuit.network(a, b);
         const bool lit[] = {levels.a, levels.b, levels.out1, levels.out2, levels.out};
         // Which lamp, if any, does not look as the model says.
-        const auto wrongLamp = [&](const QImage &picture) -> Shape * {
+        const auto wrongLamp = [&](const QImage &picture) -> Lamp * {
             for (int i = 0; i < 5; ++i) {
                 const QPoint centre = circuit.lamps[i]->geometry().center() - panel.topLeft();
                 bool allLampColour = true, anyWhite = false;
@@ -220,12 +240,14 @@ QString SoakTest::mismatch(const Window &circuit) const
     const Levels levels = circuit.network(circuit.a, circuit.b);
     const bool lit[] = {levels.a, levels.b, levels.out1, levels.out2, levels.out};
     for (int i = 0; i < 5; ++i) {
-        if (circuit.lamps[i]->brushStyle() != lampStyle(lit[i])) {
+        const Lamp *lamp = circuit.lamps[i];
+        if (lamp->isLit() != lit[i]) {
             return QStringLiteral("%1 is %2, expected it %3")
-                    .arg(circuit.lamps[i]->objectName(),
-                         circuit.lamps[i]->brushStyle() == bsSolid ? "lit" : "dark",
+                    .arg(lamp->objectName(), lamp->isLit() ? "lit" : "dark",
                          lit[i] ? "lit" : "dark");
         }
+        if (lamp->brushStyle() != (lit[i] ? Qt::SolidPattern : Qt::DiagCrossPattern))
+            return QStringLiteral("%1 has the brush of the other state").arg(lamp->objectName());
     }
     return {};
 }
@@ -338,7 +360,7 @@ void SoakTest::longRandomSessionKeepsWindowsTrueToTheModel()
     for (int showing = 0; showing < showings; ++showing) {
         if (showing == warmUpShowings)
             residentAfterWarmUp = residentKiB();
-        Window &circuit = m_circuits[std::uniform_int_distribution<int>(0, 1)(m_random)];
+        Window &circuit = m_circuits[std::uniform_int_distribution<int>(0, int(m_circuits.size()) - 1)(m_random)];
         QDialog *dialog = circuit.dialog;
         connect(&guard, &QTimer::timeout, dialog, [dialog] { dialog->done(QDialog::Accepted); },
                 Qt::SingleShotConnection);

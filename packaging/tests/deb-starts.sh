@@ -28,12 +28,14 @@ dpkg -x "${debs[0]}" "$tmp/root"
 # -displayfd picks a free display itself, so parallel tests cannot collide.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || { cat "$tmp/xvfb.log"; exit 1; }
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+# shellcheck source=tests/wait.sh
+source "$(dirname "$0")/../../tests/wait.sh"
+display_written() { [ -s "$tmp/display" ] || ! kill -0 "$xvfb" 2>/dev/null; }
+if ! wait_for 10 display_written || ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "FAIL: Xvfb did not start"
+    cat "$tmp/xvfb.log"
+    exit 1
+fi
 display=:$(head -n1 "$tmp/display")
 
 # The real platform plugin, not whatever the caller's environment asks for.

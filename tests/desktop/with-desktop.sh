@@ -53,14 +53,12 @@ skip() {
     exit "$SKIP"
 }
 
+# shellcheck source=tests/wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../wait.sh"
+
 # Polls until the command succeeds or the start-up time is over.
 await() {
-    local tries=$((STARTUP_SECONDS * 20))
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.05
-    done
+    wait_for "$STARTUP_SECONDS" "$@"
 }
 
 xvfb=${VOLTWISE_XVFB:-Xvfb}
@@ -74,7 +72,7 @@ command -v xprop >/dev/null 2>&1 || skip "xprop is not installed (Debian package
 "$xvfb" -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-display_written() { grep -q '^[0-9][0-9]*$' "$work/display" || ! kill -0 "$xvfb_pid"; }
+display_written() { grep -q '^[0-9][0-9]*$' "$work/display" || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 await display_written
 kill -0 "$xvfb_pid" 2>/dev/null || { xvfb_pid=''; skip "the X server '$xvfb' did not start"; }
 number=$(head -n 1 "$work/display")
@@ -105,7 +103,7 @@ export DBUS_SESSION_BUS_ADDRESS
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 openbox_pid=$!
 # A window manager announces itself with this property on the root window.
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 if ! await wm_running; then
     sed 's/^/  openbox: /' "$work/openbox.log" >&2
     skip "openbox did not take over the display $DISPLAY"

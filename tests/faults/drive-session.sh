@@ -1,8 +1,11 @@
 # A short session with the real program through real input, for the tests
-# that watch it from outside (strace, valgrind): both circuit windows shown,
-# their switches clicked, each closed with its Close button, then File > Exit.
-# Sourced; needs xdotool, xprop and a desktop (tests/desktop/with-desktop.sh).
+# that watch it from outside (strace, valgrind): every circuit window shown,
+# its switches clicked, each closed with its Close button, then File > Exit.
+# Sourced; needs xdotool, xprop, ImageMagick's import and a desktop
+# (tests/desktop/with-desktop.sh).
 # shellcheck shell=bash
+# shellcheck source=tests/desktop/find-window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/find-window.sh"
 
 # Skips the test (77, as CTest counts it) when a tool is missing, except where
 # the machine is meant to have every package (VOLTWISE_REQUIRE_DESKTOP, as in
@@ -18,33 +21,30 @@ require_tool() {
 require_session_tools() {
     require_tool xdotool xdotool
     require_tool xprop x11-utils
+    require_tool import imagemagick
 }
 
-# Waits for the visible window with exactly this title and prints its id.
 # Under valgrind the program is some twenty times slower, hence the patience.
-await_window() {
-    local title=$1 seconds=${2:-60} id=
-    for _ in $(seq $((seconds * 10))); do
-        id=$(xdotool search --onlyvisible --limit 1 --name "^$title\$" 2>/dev/null) && [ -n "$id" ] && break
-        sleep 0.1
-    done
-    [ -n "$id" ] || { echo "FAIL: no window \"$title\" within $seconds s" >&2; return 1; }
-    echo "$id"
-}
-
-await_gone() {
-    local title=$1 seconds=${2:-60}
-    for _ in $(seq $((seconds * 10))); do
-        xdotool search --onlyvisible --limit 1 --name "^$title\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    echo "FAIL: the window \"$title\" is still there after $seconds s" >&2
-    return 1
-}
+readonly session_seconds=60
 
 session_click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep "${session_pause:-0.2}"
+}
+
+# Whether the pixel at X, Y of the window is black.
+black_at() {
+    [ "$(import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | sed -n '2s/.*#\([0-9A-F]\{6\}\).*/\1/p')" = 000000 ]
+}
+white_at() { ! black_at "$@"; }
+
+# toggle_switch WINDOW HOT_Y black_at|white_at LEVER_ROW
+# Clicks a switch and waits until the window shows it moved: the column at x
+# 95 crosses only the lever, whose closed rows the open lever leaves white.
+toggle_switch() {
+    local circuit=$1 hot_y=$2 shown=$3 lever_row=$4
+    session_click "$circuit" 100 "$hot_y"
+    wait_for "$session_seconds" "$shown" "$circuit" 95 "$lever_row" \
+        || { echo "FAIL: the switch at y $hot_y did not move" >&2; return 1; }
 }
 
 # The program's visible popup menus (xprop is in x11-utils).
@@ -54,42 +54,41 @@ session_popups() {
         xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' && echo "$id"
     done
 }
+find_popup() { popup=$(session_popups | head -n 1) && [ -n "$popup" ]; }
 
+# drive_session CIRCUITS: CIRCUITS prints the table of circuits (tools/circuits.cpp).
 drive_session() {
-    local main circuit implementation menu popup
-    main=$(await_window "Logic gates: XOR") || return 1
+    local circuits=$1 table rows row number show_x show_y title circuit menu popup
+    table=$("$circuits") && [ -n "$table" ] || { echo "FAIL: $circuits lists no circuit" >&2; return 1; }
+    mapfile -t rows <<<"$table"
+    main=$(window "Logic gates: XOR" "$session_seconds") || return 1
     eval "$(xdotool getwindowgeometry --shell "$main")"
     # The client area below the menu bar is 814 by 696.
     menu=$((HEIGHT - 696))
-    for implementation in 1 2; do
-        # The Show buttons: 94 by 31 at (712, 280) and (712, 656).
-        session_click "$main" 759 $((menu + (implementation == 1 ? 295 : 671)))
-        circuit=$(await_window "XOR gate: Implementation $implementation") || return 1
-        session_click "$circuit" 100 50    # switch A
-        session_click "$circuit" 100 200   # switch B
-        session_click "$circuit" 100 50
-        session_click "$circuit" 1135 304  # Close
-        await_gone "XOR gate: Implementation $implementation" || return 1
+    for row in "${rows[@]}"; do
+        read -r number show_x show_y title <<<"$row"
+        session_click "$main" "$show_x" $((menu + show_y))
+        circuit=$(window "$title" "$session_seconds") || return 1
+        toggle_switch "$circuit" 50 black_at 63 || return 1   # A closes,
+        toggle_switch "$circuit" 200 black_at 216 || return 1 # B closes,
+        toggle_switch "$circuit" 50 white_at 63 || return 1   # A opens
+        session_click "$circuit" 1135 304                  # Close
+        window_gone "$title" "$session_seconds" || return 1
+        echo "circuit $number shown, switched and closed"
     done
-    session_click "$main" 20 $((menu / 2))  # File
-    for _ in $(seq 600); do
-        popup=$(session_popups | head -n 1)
-        [ -n "$popup" ] && break
-        sleep 0.1
-    done
-    [ -n "$popup" ] || { echo "FAIL: the File menu did not open" >&2; return 1; }
-    session_click "$popup" 30 12             # its first item, Exit
+    session_click "$main" 20 $((menu / 2)) # File
+    wait_for "$session_seconds" find_popup \
+        || { echo "FAIL: the File menu did not open" >&2; return 1; }
+    session_click "$popup" 30 12 # its first item, Exit
 }
+
+ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # Waits for the program (a background job of the caller) to end after Exit,
 # and sets session_status to its exit status.
 await_exit() {
     local pid=$1 seconds=$2
-    for _ in $(seq $((seconds * 10))); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! wait_for "$seconds" ended "$pid"; then
         echo "FAIL: the program did not end within $seconds s of File > Exit"
         return 1
     fi

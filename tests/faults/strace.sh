@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The program writes no file and opens no network connection of its own: a
-# short session (both circuit windows shown, switches clicked, closed, Exit)
+# short session (every circuit window shown, switches clicked, closed, Exit)
 # under strace, on the private desktop of tests/desktop/with-desktop.sh. The
 # only sockets allowed are the X display's and the D-Bus session's (and the
 # accessibility bus's, which Qt finds through it).
-# Usage: with-desktop.sh strace.sh PROGRAM
+# Usage: with-desktop.sh strace.sh PROGRAM CIRCUITS (tools/circuits.cpp)
 set -u
-program=$1
+program=$1 circuits=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/faults/drive-session.sh
 source "$here/drive-session.sh"
@@ -25,7 +25,7 @@ strace -f -qq -o "$log" -e trace=openat,open,creat,socket,connect "$program" \
     >"$work/out" 2>&1 &
 tracer=$!
 
-if ! drive_session; then
+if ! drive_session "$circuits"; then
     echo "FAIL: the session did not get through; the program said:"
     cat "$work/out"
     exit 1

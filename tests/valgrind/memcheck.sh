@@ -3,9 +3,9 @@
 # real input (tests/faults/drive-session.sh) on the private desktop of
 # tests/desktop/with-desktop.sh: no memory error, and no block definitely
 # lost, other than what tests/valgrind/qt.supp lays at the toolkit's door.
-# Usage: with-desktop.sh memcheck.sh PROGRAM
+# Usage: with-desktop.sh memcheck.sh PROGRAM CIRCUITS (tools/circuits.cpp)
 set -u
-program=$1
+program=$1 circuits=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/faults/drive-session.sh
 source "$here/../faults/drive-session.sh"
@@ -28,10 +28,7 @@ valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
     "$program" >"$work/out" 2>&1 &
 checked=$!
 
-# Valgrind slows the program down some twenty times: wait longer between
-# actions, so that each reaches a window that is ready for it.
-session_pause=0.5
-if ! drive_session; then
+if ! drive_session "$circuits"; then
     echo "FAIL: the session did not get through; the program said:"
     cat "$work/out"
     exit 1

@@ -1,0 +1,19 @@
+// Passes only in the order its functions are written: any-order.sh must
+// catch it.
+
+#include <QTest>
+
+class OrderProbe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void first() { m_firstRan = true; }
+    void second() { QVERIFY(m_firstRan); }
+
+private:
+    bool m_firstRan = false;
+};
+
+QTEST_APPLESS_MAIN(OrderProbe)
+#include "orderprobe.moc"

@@ -1,0 +1,33 @@
+// Prints the program's table of circuits for the scripts that drive the
+// program from outside, one line per circuit: its number, the centre of its
+// Show button in the explanation window below the menu bar, and its title.
+//   1 758 295 XOR gate: Implementation 1
+// The windows are built off screen, from the same forms the program uses.
+
+#include "circuits.h"
+#include "voltwise.h"
+#include "windowset.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_FONT_DPI", "96");
+    QApplication application(argc, argv);
+    setUpApplication(application);
+    WindowSet windows;
+    for (const CircuitEntry &circuit : circuits) {
+        const auto *show =
+                fVoltwise->centralWidget()->findChild<QPushButton *>(QLatin1String(circuit.showButton));
+        if (!show)
+            qFatal("No Show button %s", circuit.showButton);
+        const QPoint centre = show->mapTo(fVoltwise->centralWidget(), show->rect().center());
+        std::printf("%d %d %d %s\n", circuit.number, centre.x(), centre.y(), circuit.title);
+    }
+    return 0;
+}
