@@ -9,6 +9,8 @@ if [ "${1:-}" = test ]; then
     packages+=(xvfb xauth openbox xdotool x11-utils imagemagick dbus
                desktop-file-utils appstream dpkg-dev file
                valgrind strace libxtst-dev libxdamage-dev fonts-urw-base35)
+    # The package and licence checks; reuse reads git's ignore rules.
+    packages+=(lintian reuse git)
 fi
 
 missing=()
