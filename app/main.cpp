@@ -1,3 +1,4 @@
+#include "displayfailure.h"
 #include "voltwise.h"
 #include "windowset.h"
 
@@ -10,7 +11,9 @@ int main(int argc, char *argv[])
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_FONT_DPI", "96");
 
+    reportDisplayFailure(argc, argv);
     QApplication application(argc, argv);
+    displayOpened();
     setUpApplication(application);
     WindowSet windows;
     fVoltwise->show();

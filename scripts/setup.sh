@@ -12,6 +12,8 @@ if [ "${1:-}" = test ]; then
                clang-format)
     # scripts/fresh-machine.sh (which CI runs) makes its Debian root with it.
     packages+=(debootstrap)
+    # The package and licence checks; reuse reads git's ignore rules.
+    packages+=(lintian reuse git)
 fi
 
 missing=()

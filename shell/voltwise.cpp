@@ -19,7 +19,7 @@ const QString TfVoltwise::aboutCaption = QStringLiteral("About \"Voltwise\"");
 const QString TfVoltwise::aboutText = QStringLiteral(
         "Logic gates circuits:\r\n"
         "Making XOR gates based on Boolean algebra.\r\n\r\n"
-        "Version 1.0.2, by the Voltwise developers, December 2026.");
+        "Version " VOLTWISE_VERSION ", by the Voltwise developers, December 2026.");
 
 TfVoltwise::TfVoltwise(QWidget *parent)
     : QMainWindow(parent, Form::windowFlags)

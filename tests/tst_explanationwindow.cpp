@@ -327,7 +327,7 @@ void ExplanationWindowTest::messageBoxes_data()
     QTest::newRow("About") << "mHelpAbout" << "About \"Voltwise\""
                            << QStringList{"Logic gates circuits:",
                                           "Making XOR gates based on Boolean algebra.", QString(),
-                                          "Version 1.0.2, "};
+                                          "Version " PROJECT_VERSION ", "};
 }
 
 // Opens the box through its menu item and reads the box that appears.

@@ -43,9 +43,9 @@ done
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 if [ -f "$desktop" ]; then
-    # Hints (such as two main categories, which is intended) are fine.
+    # Hints fail too: a second main category lists the program twice in a menu.
     out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
-    if grep -qE ': (error|warning):' <<<"$out"; then fail "desktop-file-validate: $out"; fi
+    [ -z "$out" ] || fail "desktop-file-validate: $out"
     exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
     icon_name=$(sed -n 's/^Icon=//p' "$desktop")
     [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
@@ -68,7 +68,17 @@ if [ -f "$metainfo" ]; then
         || fail "appstreamcli validate-tree: $out"
     release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
     [ "$release" = "$version" ] || fail "newest release in the metainfo is $release, the project is $version"
+    ! grep -n '@' "$metainfo" || fail "the build left names between @ signs in the metainfo"
+    # The screenshots are the README's pictures, every one of them.
+    shots=$(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$metainfo" | sort)
+    pictures=$(cd "$here/../../docs" && ls ./*.png | sed 's|^\./||' | sort)
+    [ "$shots" = "$pictures" ] || fail "screenshots ($(echo $shots)) are not docs/*.png ($(echo $pictures))"
 fi
+# The manual page and the changelog name the project's version too.
+page_version=$(zcat "$prefix/share/man/man1/voltwise.1.gz" | sed -n 's/^\.TH .* "Voltwise \([^"]*\)".*/\1/p')
+[ "$page_version" = "$version" ] || fail "the manual page is for version $page_version, the project is $version"
+log_version=$(zcat "$prefix/share/doc/voltwise/changelog.gz" | sed -n '1s/^voltwise (\([^)]*\)).*/\1/p')
+[ "$log_version" = "$version" ] || fail "the changelog's latest entry is $log_version, the project is $version"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed tree is complete and valid"

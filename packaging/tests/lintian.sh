@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs lintian, Debian's package checker, on the package built by deb.sh: any
+# error or warning fails; its notes (info, pedantic) are shown but pass.
+# Usage: lintian.sh DEB_DIR
+set -euo pipefail
+out=$1
+
+if ! command -v lintian >/dev/null; then
+    echo "SKIP: lintian is not installed (package lintian)"
+    exit 77
+fi
+debs=("$out"/voltwise_*.deb)
+[ -f "${debs[0]}" ] || { echo "FAIL: no package in $out; packaging_deb makes it"; exit 1; }
+
+# Lintian warns that it runs as root, which a test machine may well do.
+lintian --fail-on error,warning --display-info --pedantic --display-experimental \
+    --tag-display-limit 0 "${debs[0]}" 2> >(grep -v 'running with root privileges' >&2)
+echo "lintian: no errors or warnings in $(basename "${debs[0]}")"
