@@ -6,8 +6,33 @@
 #include "xor_impl2.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QStyleFactory>
+
+namespace {
+
+class FontKeeper : public QObject
+{
+public:
+    FontKeeper(const QFont &font, QObject *parent)
+        : QObject(parent), m_font(font)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ApplicationFontChange && QApplication::font() != m_font)
+            QApplication::setFont(m_font);
+        return false;
+    }
+
+private:
+    const QFont m_font;
+};
+
+} // namespace
 
 WindowSet::WindowSet()
 {
@@ -36,6 +61,11 @@ void setUpApplication(QApplication &application)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(15);
     application.setFont(font);
+    // Platform themes set fonts of their own: at start-up, again once the
+    // event loop runs, and whenever the user picks another. Every layout is
+    // measured in this one, so it is put back at once, before any window has
+    // been told of the change.
+    application.installEventFilter(new FontKeeper(font, &application));
 
     // Every size goes to the window manager for each window, decoded: the
     // large ones would cost more than everything else the icon is for.
