@@ -8,7 +8,8 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
 if [ "${1:-}" = test ]; then
     packages+=(xvfb xauth openbox xdotool x11-utils imagemagick dbus
                desktop-file-utils appstream dpkg-dev file
-               valgrind strace libxtst-dev libxdamage-dev fonts-urw-base35)
+               valgrind strace libxtst-dev libxdamage-dev fonts-urw-base35
+               qt6ct qt6-gtk-platformtheme qt6-wayland weston xwayland)
 fi
 
 missing=()
