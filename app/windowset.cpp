@@ -5,8 +5,33 @@
 #include "voltwise.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QStyleFactory>
+
+namespace {
+
+class FontKeeper : public QObject
+{
+public:
+    FontKeeper(const QFont &font, QObject *parent)
+        : QObject(parent), m_font(font)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ApplicationFontChange && QApplication::font() != m_font)
+            QApplication::setFont(m_font);
+        return false;
+    }
+
+private:
+    const QFont m_font;
+};
+
+} // namespace
 
 WindowSet::WindowSet()
 {
@@ -33,6 +58,11 @@ void setUpApplication(QApplication &application)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(15);
     application.setFont(font);
+    // Platform themes set fonts of their own: at start-up, again once the
+    // event loop runs, and whenever the user picks another. Every layout is
+    // measured in this one, so it is put back at once, before any window has
+    // been told of the change.
+    application.installEventFilter(new FontKeeper(font, &application));
 
     // Qt decodes every size the icon has and hands each to the window manager
     // for every window: title bars need only these. The large sizes are for

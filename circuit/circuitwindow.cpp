@@ -19,8 +19,11 @@ void CircuitWindow::setupCommonElements(GateNetwork network)
     // The panel is the circuit's background: everything else is drawn on it.
     Shape1->lower();
     Form::applyFontHeights(this);
-    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5}) {
         label->adjustSize();
+        Form::keepTextBlack(label);
+    }
+    Form::keepTextBlack(Memo1);
     fillTruthTable(network);
 }
 
@@ -51,13 +54,28 @@ void CircuitWindow::keyPressEvent(QKeyEvent *event)
         QDialog::keyPressEvent(event);
 }
 
-static QTableWidgetItem *cell(const QString &text, const QFont &font, const QBrush &background)
+namespace {
+
+// The title row is button-face with the button text colour. Taken from the
+// grid's palette whenever a cell is drawn, so that a colour scheme changed
+// while the program runs reaches it too; the other cells are drawn in the
+// grid's own window colours anyway.
+class TitleCell : public QTableWidgetItem
 {
-    auto *item = new QTableWidgetItem(text);
-    item->setFont(font);
-    item->setBackground(background);
-    return item;
-}
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+
+    QVariant data(int role) const override
+    {
+        if (tableWidget() && role == Qt::BackgroundRole)
+            return tableWidget()->palette().button();
+        if (tableWidget() && role == Qt::ForegroundRole)
+            return tableWidget()->palette().buttonText();
+        return QTableWidgetItem::data(role);
+    }
+};
+
+} // namespace
 
 void CircuitWindow::fillTruthTable(GateNetwork network)
 {
@@ -66,23 +84,23 @@ void CircuitWindow::fillTruthTable(GateNetwork network)
                                     QStringLiteral("  Out")};
     QFont titleFont = StringGrid1->font();
     titleFont.setBold(true);
-    const QBrush titleBackground = palette().button();
     for (int column = 0; column < titles.size(); ++column) {
-        QTableWidgetItem *title = cell(titles[column], titleFont, titleBackground);
+        auto *title = new TitleCell(titles[column]);
+        title->setFont(titleFont);
         // The title row is fixed, as in a spreadsheet: it cannot be selected.
         title->setFlags(Qt::ItemIsEnabled);
         StringGrid1->setItem(0, column, title);
     }
 
-    const QBrush cellBackground = palette().base();
     const auto digit = [](bool level) { return QStringLiteral("    %1").arg(int(level)); };
     const QList<Levels> rows = truthTable(network);
     for (int row = 0; row < rows.size(); ++row) {
         const Levels &levels = rows[row];
         const bool values[] = {levels.a, levels.b, levels.out1, levels.out2, levels.out};
         for (int column = 0; column < titles.size(); ++column) {
-            StringGrid1->setItem(row + 1, column,
-                                 cell(digit(values[column]), StringGrid1->font(), cellBackground));
+            auto *item = new QTableWidgetItem(digit(values[column]));
+            item->setFont(StringGrid1->font());
+            StringGrid1->setItem(row + 1, column, item);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPalette>
 #include <QSet>
 
 namespace Form {
@@ -43,6 +44,14 @@ void applyFontHeights(QWidget *form)
         font.setPixelSize(height.toInt());
         element->setFont(font);
     }
+}
+
+void keepTextBlack(QWidget *element)
+{
+    QPalette palette = element->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    element->setPalette(palette);
 }
 
 static bool hasOneColumnPerCharacter(const QFont &font, const QSet<QChar> &characters)

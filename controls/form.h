@@ -22,6 +22,11 @@ void keepUnmaximized(QWidget *window);
 // grow and shrink with the screen's resolution.
 void applyFontHeights(QWidget *form);
 
+// Text drawn onto a background that the layout fixes (the white circuit
+// panel, the cream memos) stays black under any colour scheme, as on a plain
+// desktop: a dark scheme's light text would vanish there.
+void keepTextBlack(QWidget *element);
+
 // The first face, starting with the preferred one, in which every character
 // of the text takes the same single column, so that lines of "_" stand
 // exactly over the symbols they negate.

@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // A gate picture drawn opaque at its natural size from the widget's top-left
-// corner. A picture that cannot be loaded stops the program: a circuit with a
+// corner; on a scaled screen from a copy drawn at twice the size, named like
+// the picture with "@2x" before its suffix. A picture that cannot be loaded stops the program: a circuit with a
 // blank gate would teach the wrong thing.
 class Picture : public QWidget
 {
@@ -24,6 +25,7 @@ protected:
 private:
     QString m_source;
     QPixmap m_pixmap;
+    QPixmap m_sharpPixmap;
 };
 
 #endif

@@ -34,20 +34,30 @@ void Shape::setBrushStyle(Qt::BrushStyle style)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // With a 1-pixel pen, this rectangle puts the outline on the widget's
-    // outermost pixels, so the shape covers exactly its geometry.
-    const QRect outline = rect().adjusted(0, 0, -1, -1);
-    const auto draw = [&](const QBrush &brush) {
-        painter.setBrush(brush);
-        if (m_shape == Ellipse)
-            painter.drawEllipse(outline);
-        else
-            painter.drawRect(outline);
-    };
+    const QBrush fill(m_brushColor, m_brushStyle);
+    if (m_shape == Rectangle) {
+        // The outline is the outermost pixel of each side, whatever the
+        // screen's scale, so that wires meet the pictures' pins without a seam.
+        painter.fillRect(rect(), Qt::black);
+        const QRect inside = rect().adjusted(1, 1, -1, -1);
+        if (m_brushStyle != Qt::SolidPattern)
+            painter.fillRect(inside, Qt::white);
+        painter.fillRect(inside, fill);
+        return;
+    }
 
+    // With a 1-pixel pen, this circle puts the outline on the widget's
+    // outermost pixels, so the shape covers exactly its geometry. On a
+    // scaled screen the pen is wider than a device pixel and is centred on
+    // the half-pixel line instead.
+    const QRectF outline = devicePixelRatioF() == 1 ? QRectF(rect().adjusted(0, 0, -1, -1))
+                                                    : QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(Qt::NoPen);
-    if (m_brushStyle != Qt::SolidPattern)
-        draw(Qt::white);
+    if (m_brushStyle != Qt::SolidPattern) {
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(outline);
+    }
     painter.setPen(QPen(Qt::black, 1));
-    draw(QBrush(m_brushColor, m_brushStyle));
+    painter.setBrush(fill);
+    painter.drawEllipse(outline);
 }

@@ -14,6 +14,8 @@ if [ "${1:-}" = test ]; then
     packages+=(debootstrap)
     # The package and licence checks; reuse reads git's ignore rules.
     packages+=(lintian reuse git)
+    # The themes and the Wayland compositor of the desktop matrix.
+    packages+=(qt6ct qt6-gtk-platformtheme qt6-wayland weston xwayland)
 fi
 
 missing=()

@@ -27,8 +27,10 @@ TfVoltwise::TfVoltwise(QWidget *parent)
     setupUi(this);
     Form::keepUnmaximized(this);
     Form::applyFontHeights(this);
-    for (QPlainTextEdit *memo : {Memo1, Memo2})
+    for (QPlainTextEdit *memo : {Memo1, Memo2}) {
         memo->setFont(Form::monospacedFontFor(memo->toPlainText(), memo->font()));
+        Form::keepTextBlack(memo);
+    }
     Label1->adjustSize();
     Label2->adjustSize();
     // The form's size is the client area, which lies below the menu bar.

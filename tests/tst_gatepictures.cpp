@@ -52,6 +52,8 @@ private slots:
     void bodyFillsItsBoxAsAnOutline();
     void backAndBubbleSitWhereTheWiresExpect_data() { addGates(); }
     void backAndBubbleSitWhereTheWiresExpect();
+    void sharpCopyIsTheDrawingAtTwiceTheSize_data() { addGates(); }
+    void sharpCopyIsTheDrawingAtTwiceTheSize();
     void fileIsBaselineColourJfifAt120Dpi_data() { addGates(); }
     void fileIsBaselineColourJfifAt120Dpi();
     void iconLoads_data();
@@ -188,6 +190,55 @@ void GatePicturesTest::backAndBubbleSitWhereTheWiresExpect()
     QVERIFY(isDark(image, c.x(), bubble.bottom()));
     QVERIFY(isLight(image, c.x(), bubble.top() - 1));
     QVERIFY(isLight(image, c.x(), bubble.bottom() + 1));
+}
+
+// What a screen scaled by two shows: the pins cover exactly the doubled rows,
+// so that the doubled wires meet them, and every pixel that is clearly dark
+// or clearly light in the picture is so in its 2 x 2 block of the copy.
+void GatePicturesTest::sharpCopyIsTheDrawingAtTwiceTheSize()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(QList<int>, inputs);
+    QFETCH(int, output);
+    QFETCH(QRect, body);
+
+    const QImage image = picture(path);
+    QString sharpPath = path;
+    sharpPath.insert(sharpPath.lastIndexOf('.'), "@2x");
+    const QImage sharp = picture(sharpPath);
+    QVERIFY2(!sharp.isNull(), qPrintable(sharpPath));
+    QCOMPARE(sharp.size(), size * 2);
+
+    const int lastColumn = sharp.width() - 1;
+    struct Pin { int firstRow, edge, from, to; };
+    QList<Pin> pins;
+    for (int first : inputs)
+        pins.append({2 * first, 0, 0, 2 * body.left() - 1});
+    pins.append({2 * output, lastColumn, 2 * body.right() + 2, lastColumn});
+    for (const Pin &pin : pins) {
+        for (int y = pin.firstRow; y < pin.firstRow + 2 * PinRows; ++y) {
+            for (int x = pin.from; x <= pin.to; ++x)
+                QVERIFY2(isDark(sharp, x, y), qPrintable(QString("gap at %1,%2").arg(x).arg(y)));
+        }
+        QVERIFY(isLight(sharp, pin.edge, pin.firstRow - 1));
+        QVERIFY(isLight(sharp, pin.edge, pin.firstRow + 2 * PinRows));
+    }
+
+    QStringList differing;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            int sum = 0;
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx)
+                    sum += qGray(sharp.pixel(2 * x + dx, 2 * y + dy));
+            }
+            const int block = sum / 4;
+            if ((isDark(image, x, y) && block > 200) || (isLight(image, x, y) && block < 128))
+                differing << QString("%1,%2").arg(x).arg(y);
+        }
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.mid(0, 10).join(' ')));
 }
 
 // Baseline with three components is the JPEG every decoder reads alike; the

@@ -2,7 +2,8 @@
 //
 //     drawgates <folder>
 //
-// writes <folder>/gates/{not,and,or,nand}.jpg and
+// writes <folder>/gates/{not,and,or,nand}.jpg, each also drawn at twice the
+// size as {name}@2x.jpg for screens scaled by two, and
 // <folder>/icon/voltwise-{16,32,48,64,128,256}.png. The files are committed;
 // run this again only after changing a drawing.
 
@@ -19,14 +20,16 @@ namespace {
 // Wires are laid onto the pictures, so a pin covers whole rows, always three.
 const int PinThickness = 3;
 
-QImage blankPicture(int width, int height)
+// A picture of width x height layout pixels, drawn with `scale` image pixels
+// to each: the drawing below is in layout pixels at every scale.
+QImage blankPicture(int width, int height, int scale)
 {
     // RGB32 rather than a grey format: the JPEG then carries three colour
     // components, which is what every viewer expects of a JFIF file.
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
-    image.setDotsPerMeterX(qRound(120 / 0.0254));
-    image.setDotsPerMeterY(qRound(120 / 0.0254));
+    image.setDotsPerMeterX(qRound(120 * scale / 0.0254));
+    image.setDotsPerMeterY(qRound(120 * scale / 0.0254));
     return image;
 }
 
@@ -45,10 +48,11 @@ void startOutline(QPainter &painter, qreal penWidth)
     painter.setBrush(Qt::NoBrush);
 }
 
-QImage notGate()
+QImage notGate(int scale)
 {
-    QImage image = blankPicture(120, 40);
+    QImage image = blankPicture(120, 40, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     drawPin(painter, 18, 0, 33);
     drawPin(painter, 18, 90, 119);
     painter.fillRect(QRect(33, 0, 3, 40), Qt::black);
@@ -63,10 +67,11 @@ QImage notGate()
     return image;
 }
 
-QImage andGate()
+QImage andGate(int scale)
 {
-    QImage image = blankPicture(120, 70);
+    QImage image = blankPicture(120, 70, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     drawPin(painter, 20, 0, 27);
     drawPin(painter, 48, 0, 27);
     drawPin(painter, 34, 90, 119);
@@ -82,10 +87,11 @@ QImage andGate()
     return image;
 }
 
-QImage orGate()
+QImage orGate(int scale)
 {
-    QImage image = blankPicture(120, 70);
+    QImage image = blankPicture(120, 70, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     drawPin(painter, 19, 0, 28);
     drawPin(painter, 48, 0, 28);
     drawPin(painter, 34, 88, 119);
@@ -100,10 +106,11 @@ QImage orGate()
     return image;
 }
 
-QImage nandGate()
+QImage nandGate(int scale)
 {
-    QImage image = blankPicture(120, 70);
+    QImage image = blankPicture(120, 70, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     drawPin(painter, 19, 0, 24);
     drawPin(painter, 48, 0, 24);
     drawPin(painter, 34, 93, 119);
@@ -193,10 +200,15 @@ int main(int argc, char *argv[])
     }
 
     // Quality 100 keeps the pin rows free of visible ringing.
-    bool ok = save(notGate(), out.filePath("gates/not.jpg"), "JPEG", 100);
-    ok = save(andGate(), out.filePath("gates/and.jpg"), "JPEG", 100) && ok;
-    ok = save(orGate(), out.filePath("gates/or.jpg"), "JPEG", 100) && ok;
-    ok = save(nandGate(), out.filePath("gates/nand.jpg"), "JPEG", 100) && ok;
+    const struct { const char *name; QImage (*draw)(int scale); } gates[] = {
+        {"not", notGate}, {"and", andGate}, {"or", orGate}, {"nand", nandGate},
+    };
+    bool ok = true;
+    for (const auto &gate : gates) {
+        const QString path = out.filePath(QStringLiteral("gates/%1").arg(QLatin1String(gate.name)));
+        ok = save(gate.draw(1), path + ".jpg", "JPEG", 100) && ok;
+        ok = save(gate.draw(2), path + "@2x.jpg", "JPEG", 100) && ok;
+    }
     for (int size : {16, 32, 48, 64, 128, 256})
         ok = save(icon(size), out.filePath(QString("icon/voltwise-%1.png").arg(size)), "PNG", -1) && ok;
     return ok ? 0 : 1;

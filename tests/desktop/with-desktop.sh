@@ -10,6 +10,7 @@
 #
 # VOLTWISE_XVFB names the X server to start (default Xvfb); pointing it at a
 # program that fails is how to see the skipping path on a machine that has one.
+# VOLTWISE_SCREEN gives the screen's size (default 1600x1000).
 # With VOLTWISE_REQUIRE_DESKTOP set, failing to set up a desktop fails instead.
 set -u
 
@@ -69,7 +70,7 @@ command -v xprop >/dev/null 2>&1 || skip "xprop is not installed (Debian package
 # The server picks a free display itself and writes its number once it
 # accepts connections.
 : >"$work/display"
-"$xvfb" -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp \
+"$xvfb" -displayfd 3 -screen 0 "${VOLTWISE_SCREEN:-1600x1000}x24" -nolisten tcp \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display_written() { grep -q '^[0-9][0-9]*$' "$work/display" || ! kill -0 "$xvfb_pid" 2>/dev/null; }

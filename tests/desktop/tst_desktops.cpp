@@ -1,0 +1,418 @@
+// The built program on the desktops people run: without a platform theme;
+// under qt6ct with a dark colour scheme and a serif font of its own; under the
+// GTK theme; on a screen scaled by two. Where the program fixes the colours
+// (memos, circuit panel, lamps, pictures), the pixels must be those of the
+// run without a theme; where it takes the system's, every text must stand out
+// from its background and keep its width. with-desktop.sh provides the X
+// display, made large enough for windows at twice their size.
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+#ifndef VOLTWISE_PROGRAM
+#error "VOLTWISE_PROGRAM must name the program under test"
+#endif
+
+namespace {
+
+constexpr int responseMs = 5000;
+
+const QString mainTitle = QStringLiteral("Logic gates: XOR");
+const QString circuitTitle = QStringLiteral("XOR gate: Implementation 1");
+const QRgb cream = qRgb(255, 251, 240);
+const QRgb white = qRgb(255, 255, 255);
+const QRgb black = qRgb(0, 0, 0);
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(responseMs) || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The client area of the visible window with exactly this title.
+std::optional<QRect> clientOf(const QString &title)
+{
+    const QString id = run(QStringLiteral("xdotool"),
+                           {"search", "--onlyvisible", "--limit", "1", "--name", "^" + title + "$"})
+                               .trimmed();
+    if (id.isEmpty())
+        return std::nullopt;
+    const QString info = run(QStringLiteral("xwininfo"), {"-id", id});
+    const auto number = [&](const char *label) {
+        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s*(-?\\d+)"))
+                .match(info).captured(1).toInt();
+    };
+    if (!info.contains(QLatin1String("IsViewable")))
+        return std::nullopt;
+    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                 number("Height"));
+}
+
+QImage grab(const QRect &area)
+{
+    return QGuiApplication::primaryScreen()
+            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+}
+
+// The menu bar ends in a line across the window, right of its titles.
+int menuHeightOf(const QImage &client, int scale)
+{
+    const int x = 600 * scale;
+    for (int y = 1; y < 60 * scale; ++y) {
+        if (client.pixel(x, y) != client.pixel(x, 0))
+            return y + 1;
+    }
+    return 0;
+}
+
+// Relative luminance and contrast ratio as WCAG defines them.
+double luminance(QRgb color)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(color)) + 0.7152 * channel(qGreen(color))
+            + 0.0722 * channel(qBlue(color));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+struct Text
+{
+    QRgb background = 0, ink = 0;
+    int left = -1, right = -1;  // columns with ink, within the area
+};
+
+// An area holding one text on a plain background: the background is its
+// most common colour, the ink the colour that stands out most from it.
+Text textIn(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    Text text;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most)
+            most = it.value(), text.background = it.key();
+    }
+    double best = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const double ratio = contrast(pixel, text.background);
+            if (ratio > best)
+                best = ratio, text.ink = pixel;
+            if (ratio >= 2) {
+                if (text.left < 0)
+                    text.left = x - area.left();
+                text.left = qMin(text.left, x - area.left());
+                text.right = qMax(text.right, x - area.left());
+            }
+        }
+    }
+    return text;
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return differing;
+}
+
+QRect scaled(const QRect &r, int scale)
+{
+    return QRect(r.topLeft() * scale, r.size() * scale);
+}
+
+// Texts on the system's colours, in client coordinates; the main window's
+// lie below its menu bar, except the menu bar's own.
+struct Area
+{
+    const char *what;
+    QRect rect;
+};
+const Area mainTexts[] = {
+    {"title", {10, 10, 470, 38}},
+    {"label Implementation 1", {10, 56, 140, 23}},
+    {"label Implementation 2", {10, 304, 140, 23}},
+    {"first Show button", {716, 284, 86, 23}},
+};
+const Area circuitTexts[] = {
+    {"grid title", {939, 16, 192, 32}},
+    {"grid title row", {891, 67, 286, 25}},
+    {"grid's first row of digits", {891, 95, 286, 25}},
+    {"Close button", {1092, 292, 86, 24}},
+};
+// Where the program fixes the colours, in the client area of either window.
+const Area mainFixed[] = {
+    {"inside of memo 1", {13, 91, 790, 170}},
+    {"inside of memo 2", {13, 339, 790, 298}},
+};
+const Area circuitFixed[] = {
+    {"circuit panel", {16, 16, 836, 256}},
+    {"inside of the circuit's memo", {19, 291, 830, 26}},
+};
+// Parts of the gate pictures that nothing else covers, as [picture, its
+// place in the window, the part in picture coordinates].
+const struct { const char *file; QPoint place; QRect part; } pictureParts[] = {
+    {"not", {298, 81}, {36, 0, 58, 40}},
+    {"and", {438, 51}, {29, 0, 60, 70}},
+    {"or", {668, 112}, {30, 0, 55, 70}},
+};
+// The first circuit's wires, which meet the pictures' pins.
+const QRect wires[] = {
+    {392, 99, 73, 3},  {392, 195, 73, 3}, {217, 71, 248, 3}, {217, 223, 248, 3}, {258, 99, 40, 3},
+    {298, 73, 3, 123}, {258, 99, 3, 125}, {608, 208, 31, 3}, {608, 85, 31, 3},   {637, 86, 3, 47},
+    {637, 162, 3, 47}, {638, 160, 58, 3}, {638, 131, 58, 3},
+};
+
+struct Shot
+{
+    QImage main;      // the client area below the menu bar
+    QImage menuBar;
+    QImage circuit;
+    QString libraries;  // what the process had loaded
+    QString output;
+};
+
+} // namespace
+
+class DesktopsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void looks_data();
+    void looks();
+
+private:
+    std::optional<Shot> shoot(const QStringList &environment, int scale, QString *fault);
+
+    QString m_program;
+    Shot m_plain;
+};
+
+std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scale, QString *fault)
+{
+    QTemporaryDir config;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A fresh settings folder, as a new user has: what the theme reads is
+    // what the row writes there.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    for (const QString &setting : environment) {
+        const QString value = setting.section(QLatin1Char('='), 1);
+        env.insert(setting.section(QLatin1Char('='), 0, 0),
+                   QString(value).replace(QLatin1String("$CONFIG"), config.path()));
+    }
+    const QString settings = env.value(QStringLiteral("VOLTWISE_QT6CT_CONF"));
+    if (!settings.isEmpty()) {
+        QDir().mkpath(config.filePath(QStringLiteral("qt6ct")));
+        QFile file(config.filePath(QStringLiteral("qt6ct/qt6ct.conf")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(settings.toUtf8()) < 0) {
+            *fault = QStringLiteral("cannot write the qt6ct settings");
+            return std::nullopt;
+        }
+    }
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(m_program, {});
+    const auto finish = [&] {
+        program.kill();
+        program.waitForFinished(responseMs);
+    };
+
+    Shot shot;
+    std::optional<QRect> main;
+    int menuHeight = 0;
+    const bool mainShown = QTest::qWaitFor([&] {
+        main = clientOf(mainTitle);
+        if (!main)
+            return false;
+        const QImage client = grab(*main);
+        menuHeight = menuHeightOf(client, scale);
+        // Drawn, and with the theme's last word said: the memo stands in cream.
+        return menuHeight > 10 && client.pixel(QPoint(400, 200) * scale + QPoint(0, menuHeight)) == cream;
+    }, responseMs);
+    if (!mainShown) {
+        finish();
+        *fault = QStringLiteral("the main window was not drawn:\n") + program.readAll();
+        return std::nullopt;
+    }
+    // A theme applies its settings once the event loop runs; let it.
+    QTest::qWait(500);
+    // The form's 696 rows lie below the menu bar.
+    const QImage client = grab(*main);
+    const int belowMenu = client.height() - 696 * scale;
+    shot.menuBar = client.copy(0, 0, client.width(), belowMenu);
+    shot.main = client.copy(0, belowMenu, client.width(), 696 * scale);
+    shot.libraries = QString::fromLatin1(run(QStringLiteral("cat"),
+                                             {QStringLiteral("/proc/%1/maps").arg(program.processId())})
+                                                 .toLatin1());
+
+    // The focus starts on the first Show button.
+    run(QStringLiteral("xdotool"), {"key", "space"});
+    std::optional<QRect> circuit;
+    const bool circuitShown = QTest::qWaitFor([&] {
+        circuit = clientOf(circuitTitle);
+        return circuit && grab(*circuit).pixel(QPoint(400, 30) * scale) == white;
+    }, responseMs);
+    if (!circuitShown) {
+        finish();
+        *fault = QStringLiteral("the circuit window was not drawn:\n") + program.readAll();
+        return std::nullopt;
+    }
+    QTest::qWait(200);
+    shot.circuit = grab(*circuit);
+    finish();
+    shot.output = QString::fromUtf8(program.readAll());
+    return shot;
+}
+
+void DesktopsTest::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+             "run through with-desktop.sh, which provides an X display");
+    QVERIFY2(QGuiApplication::primaryScreen()->size().width() >= 3200,
+             "the screen must hold the windows at twice their size (VOLTWISE_SCREEN=3200x2000)");
+    m_program = qEnvironmentVariable("VOLTWISE_PROGRAM", QStringLiteral(VOLTWISE_PROGRAM));
+    QString fault;
+    const auto plain = shoot({"QT_QPA_PLATFORMTHEME="}, 1, &fault);
+    QVERIFY2(plain, qPrintable(fault));
+    m_plain = *plain;
+}
+
+void DesktopsTest::looks_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("theme");      // the theme plugin that must be loaded
+    QTest::addColumn<bool>("dark");
+
+    const QString darkScheme = QStringLiteral(
+            "[Appearance]\n"
+            "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+            "custom_palette=true\n"
+            "style=Fusion\n"
+            "[Fonts]\n"
+            "general=\"DejaVu Serif,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n"
+            "fixed=\"DejaVu Sans Mono,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n");
+    QTest::newRow("no theme") << QStringList{"QT_QPA_PLATFORMTHEME="} << 1 << QString() << false;
+    QTest::newRow("qt6ct, dark scheme, DejaVu Serif 12")
+            << QStringList{"QT_QPA_PLATFORMTHEME=qt6ct", "VOLTWISE_QT6CT_CONF=" + darkScheme} << 1
+            << "libqt6ct.so" << true;
+    QTest::newRow("GTK theme") << QStringList{"QT_QPA_PLATFORMTHEME=", "XDG_CURRENT_DESKTOP=GNOME"}
+                               << 1 << "libqgtk3.so" << false;
+    QTest::newRow("scale 2") << QStringList{"QT_QPA_PLATFORMTHEME=", "QT_SCALE_FACTOR=2"} << 2
+                             << QString() << false;
+}
+
+void DesktopsTest::looks()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(int, scale);
+    QFETCH(QString, theme);
+    QFETCH(bool, dark);
+
+    QString fault;
+    const auto shot = shoot(environment, scale, &fault);
+    QVERIFY2(shot, qPrintable(fault));
+    QCOMPARE(shot->main.size(), m_plain.main.size() * scale);
+    QCOMPARE(shot->circuit.size(), m_plain.circuit.size() * scale);
+
+    // A theme that did not load would pass every other check.
+    if (!theme.isEmpty()) {
+        QVERIFY2(shot->libraries.contains(theme),
+                 qPrintable(theme + " was never loaded; the program said:\n" + shot->output));
+    }
+    if (dark) {
+        QVERIFY2(luminance(shot->circuit.pixel(870, 250)) < 0.1,
+                 qPrintable("the dark scheme never showed; the program said:\n" + shot->output));
+    }
+
+    if (scale == 1) {
+        for (const Area &area : mainFixed) {
+            QCOMPARE(differingPixels(shot->main.copy(area.rect), m_plain.main.copy(area.rect)), 0);
+        }
+        for (const Area &area : circuitFixed) {
+            QCOMPARE(differingPixels(shot->circuit.copy(area.rect), m_plain.circuit.copy(area.rect)), 0);
+        }
+    } else {
+        // Sharp, not pixels doubled: the drawings at twice the size, and
+        // wires that cover their whole doubled rectangles, so that they meet
+        // the pins without a seam.
+        for (const QRect &wire : wires) {
+            const QImage drawn = shot->circuit.copy(scaled(wire, scale));
+            QImage solid(drawn.size(), QImage::Format_RGB32);
+            solid.fill(black);
+            QVERIFY2(differingPixels(drawn, solid) == 0,
+                     qPrintable(QStringLiteral("wire at %1,%2").arg(wire.x()).arg(wire.y())));
+        }
+    }
+    for (const auto &part : pictureParts) {
+        const QString file = QStringLiteral(":/gates/%1%2.jpg")
+                                     .arg(QLatin1String(part.file), scale == 1 ? "" : "@2x");
+        const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!picture.isNull(), qPrintable(file));
+        const QImage drawn = shot->circuit.copy(scaled(part.part.translated(part.place), scale));
+        QCOMPARE(differingPixels(drawn, picture.copy(scaled(part.part, scale))), 0);
+    }
+
+    // On the system's colours: readable, and as wide as without a theme.
+    const auto checkText = [&](const QImage &image, const QImage &plain, const Area &area) {
+        const Text text = textIn(image, scaled(area.rect, scale));
+        const Text reference = textIn(plain, area.rect);
+        const double ratio = contrast(text.ink, text.background);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: ink #%2 on #%3, contrast %4")
+                                                  .arg(area.what)
+                                                  .arg(text.ink & 0xffffff, 6, 16, QLatin1Char('0'))
+                                                  .arg(text.background & 0xffffff, 6, 16, QLatin1Char('0'))
+                                                  .arg(ratio, 0, 'f', 1)));
+        const int width = text.right - text.left + 1, plainWidth = reference.right - reference.left + 1;
+        QVERIFY2(qAbs(width - plainWidth * scale) <= scale,
+                 qPrintable(QStringLiteral("%1: text %2 pixels wide, %3 without a theme")
+                                    .arg(area.what).arg(width).arg(plainWidth * scale)));
+    };
+    for (const Area &area : mainTexts)
+        checkText(shot->main, m_plain.main, area);
+    for (const Area &area : circuitTexts)
+        checkText(shot->circuit, m_plain.circuit, area);
+    checkText(shot->menuBar, m_plain.menuBar, Area{"menu bar", QRect(2, 3, 120, m_plain.menuBar.height() - 6)});
+}
+
+QTEST_MAIN(DesktopsTest)
+#include "tst_desktops.moc"

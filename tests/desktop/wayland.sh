@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The program in a Wayland session, on weston's headless backend: once with
+# XWayland beside it, where the program must choose X by itself, and once
+# without, where it runs on native Wayland. Native Wayland leaves places and
+# activation to the compositor, so there the window tests run without the
+# ones about places and focus. A part that cannot start fails the test.
+# Usage: wayland.sh PROGRAM TESTS_DIR
+set -u
+program=$1 tests=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/voltwise-wayland.XXXXXX") || exit 1
+weston_pid='' program_pid=''
+finish() {
+    local status=$?
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+    rm -rf "$work"
+    exit "$status"
+}
+trap finish EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for tool in weston weston-screenshooter Xwayland xdotool convert; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages weston, xwayland, xdotool, imagemagick)"
+done
+
+# Starts weston on a runtime folder of its own; with "x", XWayland too.
+start_weston() {
+    local runtime=$work/$1
+    mkdir -m 700 "$runtime"
+    export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=voltwise
+    unset DISPLAY
+    # --debug lets weston-screenshooter read the screen.
+    weston --backend=headless-backend.so --use-pixman --socket=voltwise --idle-time=0 \
+        --width=1600 --height=1000 --debug ${2:+--xwayland} >"$runtime/weston.log" 2>&1 &
+    weston_pid=$!
+    for _ in $(seq 100); do
+        [ -S "$runtime/voltwise" ] && { [ -z "${2:-}" ] || grep -q 'listening on display' "$runtime/weston.log"; } && break
+        kill -0 "$weston_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -S "$runtime/voltwise" ] || { cat "$runtime/weston.log" >&2; fail "weston did not start"; }
+    if [ -n "${2:-}" ]; then
+        DISPLAY=$(grep -o 'listening on display :[0-9]*' "$runtime/weston.log" | grep -o ':[0-9]*')
+        [ -n "$DISPLAY" ] || { cat "$runtime/weston.log" >&2; fail "XWayland did not start"; }
+        export DISPLAY
+    fi
+}
+
+stop_weston() {
+    kill "$weston_pid"; wait "$weston_pid" 2>/dev/null; weston_pid=''
+}
+
+# Whether the screen shows the main window's memos: cream over most of them.
+memos_shown() {
+    local shot
+    rm -f "$XDG_RUNTIME_DIR"/wayland-screenshot-*.png
+    (cd "$XDG_RUNTIME_DIR" && timeout 10 weston-screenshooter >/dev/null 2>&1) || return 1
+    shot=$(ls "$XDG_RUNTIME_DIR"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+    [ -n "$shot" ] || return 1
+    local cream
+    cream=$(convert "$shot" -fill black +opaque 'rgb(255,251,240)' -fill white -opaque 'rgb(255,251,240)' \
+            -format '%[fx:int(mean*w*h)]' info:)
+    echo "cream pixels on the screen: $cream"
+    [ "$cream" -gt 200000 ]
+}
+
+await() {
+    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+
+echo "== Wayland with XWayland: the program chooses X"
+start_weston with-x x
+env -u QT_QPA_PLATFORM "$program" >"$work/with-x.log" 2>&1 &
+program_pid=$!
+await xdotool search --onlyvisible --name '^Logic gates: XOR$' >/dev/null \
+    || { cat "$work/with-x.log" >&2; fail "no main window on XWayland's display $DISPLAY"; }
+sleep 1
+memos_shown || fail "the screen does not show the main window"
+kill "$program_pid"; wait "$program_pid" 2>/dev/null; program_pid=''
+stop_weston
+
+echo "== native Wayland: every window, modality, switches, lamps, closing"
+start_weston native
+export QT_QPA_PLATFORM=wayland
+"$tests/tst_explanationwindow" startsWithOnlyTheMainWindowShown elementsStandAtTheirRectangles \
+    fontsHaveTheirPixelHeights memosAreReadOnlyAndShowTheirWholeText messageBoxes exitEndsTheEventLoop \
+    || fail "the explanation window on native Wayland"
+"$tests/tst_circuitwindows" elementsStandAtTheirRectangles laterElementsArePaintedOverEarlierOnes \
+    clicksToggleOnlyInsideTheHotAreas everySwitchStateShowsTheModel gridShowsTheTruthTableAndNeverChanges \
+    showingIsModalAndEndsWithCancel reshowingKeepsPlaceAndState windowsKeepTheirOwnState \
+    || fail "the circuit windows on native Wayland"
+"$program" >"$work/native.log" 2>&1 &
+program_pid=$!
+await memos_shown || { cat "$work/native.log" >&2; fail "the program's main window never showed on native Wayland"; }
+echo "PASS"
