@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for bench/run.sh: the least a Qt Widgets program can be that
 // looks like Voltwise's main window and opens a modal window with one lamp.
 // It is set up as the program is (style, fonts, device pixels) and holds the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures build/voltwise beside a bare Qt Widgets program of the same look
 # (bench/baseline.cpp), on a private X server, the two taking turns run by run
 # so that both see the same machine: start-up until the main window is painted,

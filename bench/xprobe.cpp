@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures one run of a Qt program on an X server, as a user meets it:
 //   - start-up: from fork() until the main window is mapped and its pixels
 //     at a probe point have their painted colour;

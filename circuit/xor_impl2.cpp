@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "xor_impl2.h"
 
 using namespace Circuit;

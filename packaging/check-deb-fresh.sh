@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that the Debian package installs on a bare Debian 12 or 13 with
 # nothing but its declared Depends (no Recommends) and that the installed
 # program shows its main window there. Makes a minbase root of the release

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that check the project on a bare Debian 12 or 13:
 # making, entering and removing a minbase root. Run as root; needs debootstrap.
 # shellcheck shell=bash disable=SC2317

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the README's promise that scripts/test.sh alone sets up, builds and
 # passes on a fresh Debian 12 or 13: makes a bare minbase root of the release,
 # puts a clean clone of the commit checked out here (HEAD; uncommitted changes

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program and its whole suite with AddressSanitizer (leaks
 # included) and UndefinedBehaviorSanitizer into build-asan/, and runs the
 # suite there. Fails on any failing test and on any sanitizer report, also one

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the README's pictures from the real program: the explanation window
 # and every circuit window with switch A closed, on a private desktop.
 # Usage: scripts/screenshots.sh [output folder, default docs/]   (after a build)

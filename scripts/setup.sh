@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that are missing, then configures and builds
 # into build/. Usage: setup.sh [test]; "test" adds what the test suite needs.
 set -euo pipefail

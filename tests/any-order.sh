@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a Qt Test program's functions in reverse order, the rows of each
 # reversed too, and then each function alone. Every function sets up what it
 # needs, so each must pass whatever ran before it, or nothing.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every C++ file of the source tree reads as clang-format writes it with the
 # project's .clang-format; build trees inside the source tree are left out.
 # Format a file with: clang-format -i FILE

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long seeded random walk through both circuit windows: many showings, each
 // with many clicks in and around the switches, every one of them checked
 // against the circuit model. It is here for faults that only a long session

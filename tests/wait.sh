@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by every script that waits for something to happen. The C++ tests
 # wait with QTest::qWaitFor, which works the same way.
 # shellcheck shell=bash

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the program's table of circuits for the scripts that drive the
 // program from outside, one line per circuit: its number, the centre of its
 // Show button in the explanation window below the menu bar, and its title.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the gate pictures and the application icon into resources/.
 //
 //     drawgates <folder>

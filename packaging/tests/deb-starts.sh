@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Unpacks the package built by deb.sh into a scratch folder and starts the
 # unpacked program on its own X server with a private session bus: the main
 # window must appear. Catches a package whose program cannot start outside the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with CPack into OUT_DIR (the start-up test uses it
 # from there) and checks its control fields and contents.
 # Usage: deb.sh BUILD_DIR OUT_DIR PROJECT_VERSION

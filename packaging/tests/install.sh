@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch prefix and checks that each file lands
 # where desktops look for it and passes the validators distributions run.
 # Usage: install.sh BUILD_DIR PROJECT_VERSION

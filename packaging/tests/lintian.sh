@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs lintian, Debian's package checker, on the package built by deb.sh: any
 # error or warning fails; its notes (info, pedantic) are shown but pass.
 # Usage: lintian.sh DEB_DIR

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks with reuse that every file of the source tree states its copyright
 # and licence and that LICENSES/ holds the text of each licence named.
 # Usage: reuse.sh SOURCE_DIR

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by scripts that drive the program on a desktop.
 # shellcheck shell=bash
 # shellcheck source=tests/wait.sh

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # On a desktop that asks for 192 dpi, the windows keep their designed pixel
 # sizes: the explanation window 814 wide, the first circuit window 1196 x 338.
 # Run inside with-desktop.sh: keeps-pixel-sizes.sh PROGRAM

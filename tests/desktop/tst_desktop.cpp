@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program on a real X desktop, driven only through the input
 // devices and judged only by what the screen shows. with-desktop.sh provides
 // the display and the window manager; this test is one more client of that

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program on the desktops people run: without a platform theme;
 // under qt6ct with a dark colour scheme and a serif font of its own; under the
 // GTK theme; on a screen scaled by two. Where the program fixes the colours

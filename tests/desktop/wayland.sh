@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program in a Wayland session, on weston's headless backend: once with
 # XWayland beside it, where the program must choose X by itself, and once
 # without, where it runs on native Wayland. Native Wayland leaves places and

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a private desktop of its own: an Xvfb server on a free
 # display, the openbox window manager and a D-Bus session bus, none of which
 # the user's own desktop or another run can see. Everything started here is

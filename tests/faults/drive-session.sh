@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A short session with the real program through real input, for the tests
 # that watch it from outside (strace, valgrind): every circuit window shown,
 # its switches clicked, each closed with its Close button, then File > Exit.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # With no display to open, the program must give up at once: status 1 and one
 # line on stderr that names the display it tried, never Qt's abort with its
 # core file and advice to reinstall. Each case starts it with nothing else in

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program writes no file and opens no network connection of its own: a
 # short session (every circuit window shown, switches clicked, closed, Exit)
 # under strace, on the private desktop of tests/desktop/with-desktop.sh. The

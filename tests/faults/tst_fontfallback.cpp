@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's memos draw negation bars as a line of "_" over the symbols
 // they negate, so they need a face in which every character, "⊕" and "·"
 // among them, takes one column. The program prefers DejaVu Sans Mono; these

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program under valgrind's memcheck through a short session with
 # real input (tests/faults/drive-session.sh) on the private desktop of
 # tests/desktop/with-desktop.sh: no memory error, and no block definitely
