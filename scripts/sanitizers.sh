@@ -26,6 +26,7 @@ mkdir -p "$reports"
 # Stack use after return is looked for by default only by newer toolchains;
 # ask for it so that every release finds the same faults.
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:log_path=$reports/asan"
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
 
 status=0

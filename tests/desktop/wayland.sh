@@ -88,6 +88,9 @@ stop_weston
 echo "== native Wayland: every window, modality, switches, lamps, closing"
 start_weston native
 export QT_QPA_PLATFORM=wayland
+# Under the sanitizers, the leaks of Qt's Wayland platform are recognised by
+# their whole stacks.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 "$tests/tst_explanationwindow" startsWithOnlyTheMainWindowShown elementsStandAtTheirRectangles \
     fontsHaveTheirPixelHeights memosAreReadOnlyAndShowTheirWholeText messageBoxes exitEndsTheEventLoop \
     || fail "the explanation window on native Wayland"
