@@ -26,9 +26,9 @@ suppress=()
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 dpkg-deb -x "${debs[0]}" "$tree"
-issues=$(appstreamcli validate-tree --no-net "$tree" 2>&1 | grep -E '^[EW]:' || true)
+issues=$(appstreamcli validate-tree --no-net "$tree" 2>&1 | grep -E '^[[:space:]]*[EW]:' || true)
 if [ -n "$issues" ] && ! grep -qv 'url-homepage-missing' <<<"$issues"; then
-    echo "lintian: letting through only the missing homepage: $issues"
+    echo "lintian: letting through only the missing homepage: ${issues#"${issues%%[![:space:]]*}"}"
     suppress=(--suppress-tags appstream-metadata-validation-failed)
 fi
 
