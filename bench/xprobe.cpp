@@ -471,8 +471,8 @@ int table(const char *path, const char *programName, const char *baselineName)
             target = "<= baseline";
             met = median(a) <= median(b);
         } else if (key == "click_p50") {
-            target = "<= 1.20";
-            met = ratio <= 1.20;
+            target = "<= 1.10";
+            met = ratio <= 1.10;
         } else if (key == "click_p99") {
             // Within one frame at 60 Hz, over all clicks of all runs.
             char text[48];
