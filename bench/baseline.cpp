@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The yardstick for bench/run.sh: the least a Qt Widgets program can be that
-// looks like Voltwise's main window and opens a modal window with one lamp.
+// looks like Voltwise's main window and opens a modal window in which a click
+// on switch A redraws what it redraws in Voltwise: three lamps, the caption
+// that overlaps one of them and the switch's two moving pieces.
 // It is set up as the program is (style, fonts, device pixels) and holds the
 // same amount of text, so what it costs is what Qt itself costs; whatever
 // Voltwise costs beyond it is Voltwise's own.
@@ -50,12 +52,78 @@ const char *const memoTexts[] = {
     "  - take the outputs of these two gates as inputs for an AND gate",
 };
 
-// Lit is solid lime, dark is lime hatching on white, as Voltwise's lamp A.
-// A left click toggles it, counted on release inside, as Voltwise's switches.
+// A lamp as Voltwise draws one: lit is solid, dark is hatching on white.
 class Lamp : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    Lamp(const QColor &color, QWidget *parent)
+        : QWidget(parent),
+          m_color(color)
+    {
+    }
+
+    void setLit(bool lit)
+    {
+        m_lit = lit;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect outline = rect().adjusted(0, 0, -1, -1);
+        if (!m_lit) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(outline);
+        }
+        painter.setPen(Qt::black);
+        painter.setBrush(QBrush(m_color, m_lit ? Qt::SolidPattern : Qt::DiagCrossPattern));
+        painter.drawEllipse(outline);
+    }
+
+private:
+    QColor m_color;
+    bool m_lit = false;
+};
+
+// A rectangle with a black outline, drawn as Voltwise draws one: the white
+// panel and the switch's stem and lever.
+class Block : public QWidget
+{
+public:
+    Block(const QColor &color, const QRect &geometry, QWidget *parent)
+        : QWidget(parent),
+          m_color(color)
+    {
+        setGeometry(geometry);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), m_color);
+    }
+
+private:
+    QColor m_color;
+};
+
+// What one click on Voltwise's switch A changes in Implementation 1: the
+// stem and lever move 5 pixels, and lamps A, Out1 and Out turn on or off.
+class Switch : public QWidget
+{
+public:
+    Switch(QWidget *stem, QWidget *lever, const QList<Lamp *> &lamps, QWidget *parent)
+        : QWidget(parent),
+          m_stem(stem),
+          m_lever(lever),
+          m_lamps(lamps)
+    {
+    }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override
@@ -63,30 +131,27 @@ protected:
         m_pressed = event->button() == Qt::LeftButton;
     }
 
+    // Counted on a release inside, as Voltwise's hot areas.
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (m_pressed && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint())) {
-            m_lit = !m_lit;
-            update();
-        }
+        const bool click = m_pressed && event->button() == Qt::LeftButton
+            && rect().contains(event->position().toPoint());
         m_pressed = false;
-    }
-
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        const QRect outline = rect().adjusted(0, 0, -1, -1);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(outline);
-        painter.setPen(Qt::black);
-        painter.setBrush(QBrush(QColor(0, 255, 0), m_lit ? Qt::SolidPattern : Qt::DiagCrossPattern));
-        painter.drawEllipse(outline);
+        if (!click)
+            return;
+        m_closed = !m_closed;
+        const int travel = m_closed ? 5 : -5;
+        m_stem->move(m_stem->x(), m_stem->y() + travel);
+        m_lever->move(m_lever->x(), m_lever->y() + travel);
+        for (Lamp *lamp : std::as_const(m_lamps))
+            lamp->setLit(m_closed);
     }
 
 private:
-    bool m_lit = false;
+    QWidget *m_stem;
+    QWidget *m_lever;
+    QList<Lamp *> m_lamps;
+    bool m_closed = false;
     bool m_pressed = false;
 };
 
@@ -102,11 +167,36 @@ int main(int argc, char *argv[])
     font.setPixelSize(15);
     application.setFont(font);
 
+    // The circuit window's panel, lamps and switch A where Voltwise has them.
     QDialog dialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(QStringLiteral("Baseline dialog"));
     dialog.resize(1196, 338);
-    auto *lamp = new Lamp(&dialog);
-    lamp->setGeometry(167, 48, 50, 50);
+    new Block(Qt::white, {16, 16, 836, 256}, &dialog);
+    const struct
+    {
+        QColor color;
+        QRect geometry;
+    } lampPlaces[] = {
+        {QColor(0, 255, 0), {167, 48, 50, 50}},
+        {QColor(255, 255, 0), {558, 62, 50, 50}},
+        {QColor(255, 0, 0), {788, 122, 50, 50}},
+    };
+    QList<Lamp *> lamps;
+    for (const auto &place : lampPlaces) {
+        lamps << new Lamp(place.color, &dialog);
+        lamps.last()->setGeometry(place.geometry);
+    }
+    // Lamp Out1's caption reaches into the lamp's square, so it is drawn again
+    // whenever the lamp is.
+    auto *caption = new QLabel(QStringLiteral("Out1"), &dialog);
+    QFont captionFont = caption->font();
+    captionFont.setPixelSize(17);
+    caption->setFont(captionFont);
+    caption->move(528, 104);
+    caption->adjustSize();
+    auto *lever = new Block(Qt::black, {92, 56, 35, 5}, &dialog);
+    auto *stem = new Block(Qt::black, {107, 46, 5, 10}, &dialog);
+    (new Switch(stem, lever, lamps, &dialog))->setGeometry(80, 40, 56, 28);
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Baseline"));

@@ -51,18 +51,14 @@ fi
 work=$(mktemp -d /tmp/voltwise-bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-# Where to click: Voltwise's hot area over switch A, and the baseline's lamp
-# itself; two points each, far enough apart that no two clicks make a double
-# click. Both lamps lie at (167, 48) in their window, 50 by 50.
+# Where to click: the hot area over switch A, which both programs have in the
+# same place; two points, far enough apart that no two clicks make a double
+# click. Both watch lamp A at (167, 48) in their window, 50 by 50.
 # shellcheck disable=SC2054  # the commas are in the points, X,Y
 measure() {
-    local name=$1
-    local hot=(--hot 90,45 --hot 126,62) command=("$program")
-    if [ "$name" = baseline ]; then
-        hot=(--hot 182,66 --hot 202,80)
-        command=("$baseline")
-    fi
-    "$probe" --idle "$idle" --clicks "$clicks" "${hot[@]}" -- "${command[@]}" \
+    local name=$1 command=("$program")
+    [ "$name" = baseline ] && command=("$baseline")
+    "$probe" --idle "$idle" --clicks "$clicks" --hot 90,45 --hot 126,62 -- "${command[@]}" \
         2>>"$work/programs.log" || {
         echo "run.sh: the $name run failed; its output:" >&2
         tail -n 20 "$work/programs.log" >&2
