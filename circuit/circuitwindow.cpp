@@ -8,6 +8,7 @@
 #include "form.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 using namespace Circuit;
 
@@ -15,6 +16,17 @@ CircuitWindow::CircuitWindow(QWidget *parent)
     : QDialog(parent, Form::windowFlags)
 {
     Form::keepUnmaximized(this);
+}
+
+// The key works the switch exactly as a click on it does, wherever the focus
+// is, and moves no focus. Either case counts, with Shift as with Caps Lock;
+// holding the key down toggles once.
+static void bindSwitchKey(QWidget *window, Qt::Key key, HotArea *area)
+{
+    auto *shortcut = new QShortcut(window);
+    shortcut->setKeys({QKeySequence(key), QKeySequence(Qt::SHIFT | key)});
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, area, &HotArea::clicked);
 }
 
 void CircuitWindow::setupCommonElements(GateNetwork network)
@@ -29,10 +41,12 @@ void CircuitWindow::setupCommonElements(GateNetwork network)
     }
     Form::keepTextBlack(Memo1);
     fillTruthTable(network);
+    bindSwitchKey(this, Qt::Key_A, imSw1);
+    bindSwitchKey(this, Qt::Key_B, imSw2);
 }
 
-static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString &name,
-                        bool closed, SwitchTops tops)
+static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString &name, bool closed,
+                        SwitchTops tops)
 {
     stem->move(stem->x(), tops.stem);
     lever->move(lever->x(), tops.lever);

@@ -14,6 +14,7 @@
 // with their contacts and hot areas, the input and output lamps, the memo, the
 // truth table and the Close button. Each window adds the gates and wires of its
 // own circuit from its own form, beneath these, and keeps its own switch state.
+// The keys A and B work the switches too.
 class CircuitWindow : public QDialog, public Ui::CircuitWindow
 {
     Q_OBJECT

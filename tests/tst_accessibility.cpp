@@ -49,6 +49,8 @@ private slots:
     void lampsAndSwitchesTellTheirState();
     void pressingAHotAreaTogglesItsSwitch_data();
     void pressingAHotAreaTogglesItsSwitch();
+    void switchesNameTheirKeys_data();
+    void switchesNameTheirKeys();
 
 private:
     std::unique_ptr<WindowSet> m_windows;
@@ -167,6 +169,37 @@ void AccessibilityTest::pressingAHotAreaTogglesItsSwitch()
     }
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(accessibleName(pressed, "shB"), QStringLiteral("B: off"));
+}
+
+void AccessibilityTest::switchesNameTheirKeys_data()
+{
+    QTest::addColumn<int>("implementation");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("description");
+    for (const CircuitEntry &circuit : circuits) {
+        const int n = circuit.number;
+        QTest::addRow("%d: switch A", n) << n << "imSw1"
+                                         << "Press A to open or close it";
+        QTest::addRow("%d: switch B", n) << n << "imSw2"
+                                         << "Press B to open or close it";
+    }
+}
+
+// The hint stays the one a mouse user sees; the key is told to screen
+// readers only, and stays the same whatever the switch's state.
+void AccessibilityTest::switchesNameTheirKeys()
+{
+    QFETCH(int, implementation);
+    QFETCH(QString, element);
+    QFETCH(QString, description);
+    QDialog *window = circuitWindow(implementation);
+    QAccessibleInterface *area = accessible(window, qPrintable(element));
+    QVERIFY(area);
+    QCOMPARE(area->text(QAccessible::Description), description);
+    QCOMPARE(window->findChild<QWidget *>(element)->toolTip(),
+             QStringLiteral("Click on switch to open/close it"));
+    area->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(area->text(QAccessible::Description), description);
 }
 
 QTEST_MAIN(AccessibilityTest)
