@@ -108,6 +108,10 @@ void CircuitWindow::fillTruthTable(GateNetwork network)
         // The title row is fixed, as in a spreadsheet: it cannot be selected.
         title->setFlags(Qt::ItemIsEnabled);
         StringGrid1->setItem(0, column, title);
+        // The header row stays hidden, since the title row shows the titles;
+        // screen readers take the columns' headers from it.
+        StringGrid1->setHorizontalHeaderItem(column,
+                                             new QTableWidgetItem(titles[column].trimmed()));
     }
 
     const auto digit = [](bool level) { return QStringLiteral("    %1").arg(int(level)); };

@@ -33,8 +33,10 @@ QAccessibleInterface *controlsFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("HotArea"))
         return new HotAreaAccessible(static_cast<HotArea *>(object));
+    // Qt's Indicator role has no counterpart on Linux's accessibility bus,
+    // where a lamp would have no role at all; a lamp is a small picture.
     if (className == QLatin1String("Lamp"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Indicator);
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     if (className == QLatin1String("Picture"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
@@ -49,9 +51,8 @@ void installControlsAccessibility()
 
 void announceName(QWidget *widget, const QString &name)
 {
-    if (widget->accessibleName() == name)
-        return;
-    widget->setAccessibleName(name);
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    // setAccessibleName() tells screen readers of every call, even one that
+    // changes nothing.
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }

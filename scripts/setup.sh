@@ -15,6 +15,9 @@ if [ "${1:-}" = test ]; then
                desktop-file-utils appstream dpkg-dev file
                valgrind strace libxtst-dev libxdamage-dev fonts-urw-base35
                clang-format)
+    # The accessibility test turns on Qt's accessibility through its private
+    # platform interface.
+    packages+=(qt6-base-private-dev)
     # scripts/fresh-machine.sh (which CI runs) makes its Debian root with it.
     packages+=(debootstrap)
     # The package and licence checks; reuse reads git's ignore rules.

@@ -8,7 +8,11 @@
 #include "windowset.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <memory>
 
@@ -32,6 +36,16 @@ QWidget *windowOf(int circuit)
     return circuit == 0 ? static_cast<QWidget *>(fVoltwise) : circuitWindow(circuit);
 }
 
+// Every change of a name or description sent to screen readers, by object.
+QList<QPair<QObject *, QAccessible::Event>> toldChanges;
+
+void recordChange(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged
+        || event->type() == QAccessible::DescriptionChanged)
+        toldChanges << qMakePair(event->object(), event->type());
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -51,6 +65,12 @@ private slots:
     void pressingAHotAreaTogglesItsSwitch();
     void switchesNameTheirKeys_data();
     void switchesNameTheirKeys();
+    void eachChangeIsToldOnce_data();
+    void eachChangeIsToldOnce();
+    void truthTableHeadersAreTheTitles_data();
+    void truthTableHeadersAreTheTitles();
+    void gatePicturesNameTheirGates_data();
+    void gatePicturesNameTheirGates();
 
 private:
     std::unique_ptr<WindowSet> m_windows;
@@ -93,10 +113,10 @@ void AccessibilityTest::everythingReadOrActedOnHasAName_data()
         const QByteArray prefix = QByteArray::number(w) + ": ";
         row(prefix + "switch A", w, "imSw1", "switch A: open", QAccessible::Button);
         row(prefix + "switch B", w, "imSw2", "switch B: open", QAccessible::Button);
-        row(prefix + "lamp A", w, "shA", "A: off", QAccessible::Indicator);
+        row(prefix + "lamp A", w, "shA", "A: off", QAccessible::Graphic);
         row(prefix + "lamp Out2", w, "shOut2", w == 1 ? "Out2: off" : "Out2: on",
-            QAccessible::Indicator);
-        row(prefix + "lamp Out", w, "shOut", "Out: off", QAccessible::Indicator);
+            QAccessible::Graphic);
+        row(prefix + "lamp Out", w, "shOut", "Out: off", QAccessible::Graphic);
         row(prefix + "final gate", w, "Image5", w == 1 ? "OR gate" : "AND gate",
             QAccessible::Graphic);
         row(prefix + "truth table", w, "StringGrid1", "Truth table", QAccessible::Table);
@@ -200,6 +220,140 @@ void AccessibilityTest::switchesNameTheirKeys()
              QStringLiteral("Click on switch to open/close it"));
     area->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(area->text(QAccessible::Description), description);
+}
+
+void AccessibilityTest::eachChangeIsToldOnce_data()
+{
+    QTest::addColumn<int>("implementation");
+    QTest::addColumn<QString>("actions");
+    for (const CircuitEntry &circuit : circuits) {
+        const int n = circuit.number;
+        QTest::addRow("%d: click A", n) << n << "A";
+        QTest::addRow("%d: click B", n) << n << "B";
+        QTest::addRow("%d: key a", n) << n << "a";
+        QTest::addRow("%d: keys b, a, b", n) << n << "bab";
+        QTest::addRow("%d: click A, key a", n) << n << "Aa";
+        QTest::addRow("%d: key c", n) << n << "c";
+    }
+}
+
+// Capitals are clicks on the switch, small letters key presses. After each,
+// every switch and lamp whose name changed has told it once, and nothing else
+// has told anything.
+void AccessibilityTest::eachChangeIsToldOnce()
+{
+    QFETCH(int, implementation);
+    QFETCH(QString, actions);
+    QDialog *window = circuitWindow(implementation);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    QList<QWidget *> watched;
+    for (const char *name : {"imSw1", "imSw2", "shA", "shB", "shOut1", "shOut2", "shOut"})
+        watched << window->findChild<QWidget *>(QLatin1String(name));
+    const auto names = [&] {
+        QStringList list;
+        for (QWidget *widget : std::as_const(watched))
+            list << QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        return list;
+    };
+
+    // As when a screen reader listens: without one, Qt sends no changes.
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()
+                                           ->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(recordChange);
+    const auto uninstall = qScopeGuard([platform] {
+        QAccessible::installUpdateHandler(nullptr);
+        platform->setActive(false);
+    });
+    for (QChar action : actions) {
+        const QStringList before = names();
+        toldChanges.clear();
+        if (action.isUpper()) {
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                              action == u'A' ? QPoint(100, 50) : QPoint(100, 200));
+        } else {
+            QTest::keyClick(window->windowHandle(), action.toLatin1());
+        }
+        QCoreApplication::processEvents();
+        const QStringList after = names();
+        QCOMPARE(after.size(), before.size());
+        QList<QPair<QObject *, QAccessible::Event>> expected;
+        for (int i = 0; i < watched.size(); ++i) {
+            if (after[i] != before[i])
+                expected << qMakePair(static_cast<QObject *>(watched[i]), QAccessible::NameChanged);
+        }
+        QCOMPARE(expected.isEmpty(), action == u'c');
+        QList<QPair<QObject *, QAccessible::Event>> told;
+        for (const auto &change : std::as_const(toldChanges)) {
+            if (change.first->isWidgetType())
+                told << change;
+        }
+        const auto byObject = [](const auto &x, const auto &y) { return x.first < y.first; };
+        std::sort(expected.begin(), expected.end(), byObject);
+        std::sort(told.begin(), told.end(), byObject);
+        QCOMPARE(told, expected);
+    }
+}
+
+void AccessibilityTest::truthTableHeadersAreTheTitles_data()
+{
+    lampsAndSwitchesTellTheirState_data();
+}
+
+// The title row is a row of cells, which screen readers would read as data;
+// the columns' headers, which they speak with each cell, are its texts.
+void AccessibilityTest::truthTableHeadersAreTheTitles()
+{
+    QFETCH(int, implementation);
+    QAccessibleInterface *grid = accessible(circuitWindow(implementation), "StringGrid1");
+    QVERIFY(grid);
+    QAccessibleTableInterface *table = grid->tableInterface();
+    QVERIFY(table);
+    const QStringList titles{"A", "B", "Out1", "Out2", "Out"};
+    QCOMPARE(table->columnCount(), titles.size());
+    QCOMPARE(table->rowCount(), 5);
+    for (int column = 0; column < titles.size(); ++column) {
+        QCOMPARE(table->columnDescription(column), titles[column]);
+        QAccessibleInterface *title = table->cellAt(0, column);
+        QVERIFY(title);
+        QCOMPARE(title->text(QAccessible::Name).trimmed(), titles[column]);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QList<QAccessibleInterface *> headers
+                = table->cellAt(row, column)->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(headers.first()->text(QAccessible::Name), titles[column]);
+        }
+    }
+}
+
+void AccessibilityTest::gatePicturesNameTheirGates_data()
+{
+    QTest::addColumn<int>("implementation");
+    QTest::addColumn<QStringList>("gates");
+    QTest::addRow("implementation 1")
+        << 1 << QStringList{"AND gate", "AND gate", "NOT gate", "NOT gate", "OR gate"};
+    QTest::addRow("implementation 2") << 2 << QStringList{"AND gate", "NAND gate", "OR gate"};
+}
+
+// Every picture in the window, in whatever order the form has them.
+void AccessibilityTest::gatePicturesNameTheirGates()
+{
+    QFETCH(int, implementation);
+    QFETCH(QStringList, gates);
+    QCOMPARE(circuits.size(), 2);
+    QStringList names;
+    for (QWidget *widget : circuitWindow(implementation)->findChildren<QWidget *>()) {
+        if (widget->inherits("Picture")) {
+            QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(widget);
+            QCOMPARE(picture->role(), QAccessible::Graphic);
+            names << picture->text(QAccessible::Name);
+        }
+    }
+    names.sort();
+    QCOMPARE(names, gates);
 }
 
 QTEST_MAIN(AccessibilityTest)
