@@ -6,6 +6,7 @@
 
 #include "accessibility.h"
 #include "form.h"
+#include "notice.h"
 
 #include <QKeyEvent>
 #include <QShortcut>
@@ -43,6 +44,9 @@ void CircuitWindow::setupCommonElements(GateNetwork network)
     fillTruthTable(network);
     bindSwitchKey(this, Qt::Key_A, imSw1);
     bindSwitchKey(this, Qt::Key_B, imSw2);
+    for (const char *name : {"shA", "shB", "shOut1", "shOut2", "shOut"})
+        m_lamps << findChild<const Lamp *>(QLatin1String(name));
+    m_notice = new Notice(this);
 }
 
 static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString &name, bool closed,
@@ -55,12 +59,47 @@ static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString 
 
 void CircuitWindow::placeSwitchA(bool closed)
 {
+    noticeToggle(imSw1);
     placeSwitch(imSw1, shSw1a, shSw1b, QStringLiteral("A"), closed, switchATops(closed));
 }
 
 void CircuitWindow::placeSwitchB(bool closed)
 {
+    noticeToggle(imSw2);
     placeSwitch(imSw2, shSw2a, shSw2b, QStringLiteral("B"), closed, switchBTops(closed));
+}
+
+// The lamps follow a switch after it has been placed, in the window's own gate
+// logic; so the notice of a toggle goes out once the event that toggled it has
+// been handled, or at the latest when the next toggle begins.
+void CircuitWindow::noticeToggle(const HotArea *area)
+{
+    sendNotice();
+    m_toggled = area;
+    m_lampNamesBefore = lampNames();
+    QMetaObject::invokeMethod(this, &CircuitWindow::sendNotice, Qt::QueuedConnection);
+}
+
+void CircuitWindow::sendNotice()
+{
+    if (!m_toggled)
+        return;
+    QStringList changes{m_toggled->accessibleName()};
+    const QStringList now = lampNames();
+    for (int i = 0; i < now.size(); ++i) {
+        if (now[i] != m_lampNamesBefore[i])
+            changes << now[i];
+    }
+    m_toggled = nullptr;
+    m_notice->say(changes.join(QStringLiteral(", ")));
+}
+
+QStringList CircuitWindow::lampNames() const
+{
+    QStringList names;
+    for (const Lamp *lamp : m_lamps)
+        names << lamp->accessibleName();
+    return names;
 }
 
 // Only Close and the title bar end a showing; Escape does not.

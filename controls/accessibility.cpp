@@ -6,9 +6,12 @@
 
 #include "hotarea.h"
 #include "lamp.h"
+#include "notice.h"
 #include "picture.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace {
 
@@ -29,6 +32,41 @@ public:
     }
 };
 
+// A notice belongs to the program rather than to a window: a screen reader
+// then presents it alone, not after the name of the window around it.
+class NoticeAccessible : public QAccessibleObject
+{
+public:
+    explicit NoticeAccessible(Notice *notice)
+        : QAccessibleObject(notice)
+    {
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? notice()->text() : QString();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !notice()->isShowing();
+        return state;
+    }
+
+private:
+    Notice *notice() const { return static_cast<Notice *>(object()); }
+};
+
 QAccessibleInterface *controlsFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("HotArea"))
@@ -37,6 +75,8 @@ QAccessibleInterface *controlsFactory(const QString &className, QObject *object)
     // where a lamp would have no role at all; a lamp is a small picture.
     if (className == QLatin1String("Lamp"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    if (className == QLatin1String("Notice"))
+        return new NoticeAccessible(static_cast<Notice *>(object));
     if (className == QLatin1String("Picture"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;

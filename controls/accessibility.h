@@ -6,7 +6,8 @@
 #define ACCESSIBILITY_H
 
 // Lets screen readers see our own controls for what they are: lamps and
-// pictures as graphics, hot areas as buttons that can be pressed.
+// pictures as graphics, hot areas as buttons that can be pressed, notices as
+// notifications.
 void installControlsAccessibility();
 
 class QString;

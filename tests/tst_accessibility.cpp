@@ -36,14 +36,47 @@ QWidget *windowOf(int circuit)
     return circuit == 0 ? static_cast<QWidget *>(fVoltwise) : circuitWindow(circuit);
 }
 
-// Every change of a name or description sent to screen readers, by object.
+// Every change of a name or description sent to screen readers, by object,
+// and the text of every notification as it shows.
 QList<QPair<QObject *, QAccessible::Event>> toldChanges;
+QStringList notices;
 
 void recordChange(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::NameChanged
         || event->type() == QAccessible::DescriptionChanged)
         toldChanges << qMakePair(event->object(), event->type());
+    QAccessibleInterface *source = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && source->role() == QAccessible::Notification)
+        notices << source->text(QAccessible::Name);
+}
+
+// Turns on what a listening screen reader would, for as long as the guard
+// lives: without one, Qt sends no changes.
+auto listen()
+{
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()
+                                           ->accessibility();
+    if (!platform)
+        qFatal("The platform has no accessibility");
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(recordChange);
+    return qScopeGuard([platform] {
+        QAccessible::installUpdateHandler(nullptr);
+        platform->setActive(false);
+    });
+}
+
+// Capitals are clicks on the switch, small letters key presses.
+void act(QDialog *window, QChar action)
+{
+    if (action.isUpper()) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          action == u'A' ? QPoint(100, 50) : QPoint(100, 200));
+    } else {
+        QTest::keyClick(window->windowHandle(), action.toLatin1());
+    }
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -67,6 +100,8 @@ private slots:
     void switchesNameTheirKeys();
     void eachChangeIsToldOnce_data();
     void eachChangeIsToldOnce();
+    void aNoticeTellsEachToggle_data();
+    void aNoticeTellsEachToggle();
     void truthTableHeadersAreTheTitles_data();
     void truthTableHeadersAreTheTitles();
     void gatePicturesNameTheirGates_data();
@@ -237,9 +272,8 @@ void AccessibilityTest::eachChangeIsToldOnce_data()
     }
 }
 
-// Capitals are clicks on the switch, small letters key presses. After each,
-// every switch and lamp whose name changed has told it once, and nothing else
-// has told anything.
+// After each click or key, every switch and lamp whose name changed has told it once, and nothing
+// else has told anything.
 void AccessibilityTest::eachChangeIsToldOnce()
 {
     QFETCH(int, implementation);
@@ -258,26 +292,11 @@ void AccessibilityTest::eachChangeIsToldOnce()
         return list;
     };
 
-    // As when a screen reader listens: without one, Qt sends no changes.
-    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()
-                                           ->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
-    QAccessible::installUpdateHandler(recordChange);
-    const auto uninstall = qScopeGuard([platform] {
-        QAccessible::installUpdateHandler(nullptr);
-        platform->setActive(false);
-    });
+    const auto listening = listen();
     for (QChar action : actions) {
         const QStringList before = names();
         toldChanges.clear();
-        if (action.isUpper()) {
-            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                              action == u'A' ? QPoint(100, 50) : QPoint(100, 200));
-        } else {
-            QTest::keyClick(window->windowHandle(), action.toLatin1());
-        }
-        QCoreApplication::processEvents();
+        act(window, action);
         const QStringList after = names();
         QCOMPARE(after.size(), before.size());
         QList<QPair<QObject *, QAccessible::Event>> expected;
@@ -296,6 +315,46 @@ void AccessibilityTest::eachChangeIsToldOnce()
         std::sort(told.begin(), told.end(), byObject);
         QCOMPARE(told, expected);
     }
+}
+
+void AccessibilityTest::aNoticeTellsEachToggle_data()
+{
+    QTest::addColumn<int>("implementation");
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QStringList>("expected");
+    const QString aClosed1 = "switch A: closed, A: on, Out1: on, Out: on";
+    QTest::addRow("1: click A") << 1 << "A" << QStringList{aClosed1};
+    QTest::addRow("1: key a, click B")
+        << 1 << "aB" << QStringList{aClosed1, "switch B: closed, B: on, Out1: off, Out: off"};
+    QTest::addRow("1: click A twice")
+        << 1 << "AA" << QStringList{aClosed1, "switch A: open, A: off, Out1: off, Out: off"};
+    QTest::addRow("1: key c") << 1 << "c" << QStringList{};
+    QTest::addRow("2: key b") << 2 << "b"
+                              << QStringList{"switch B: closed, B: on, Out1: on, Out: on"};
+    QTest::addRow("2: keys a, b") << 2 << "ab"
+                                  << QStringList{"switch A: closed, A: on, Out1: on, Out: on",
+                                                 "switch B: closed, B: on, Out2: off, Out: off"};
+}
+
+// One notification per toggle, shown once the lamps have followed: the
+// switch's new state, then the lamps that changed, in the order they stand.
+void AccessibilityTest::aNoticeTellsEachToggle()
+{
+    QFETCH(int, implementation);
+    QFETCH(QString, actions);
+    QFETCH(QStringList, expected);
+    QDialog *window = circuitWindow(implementation);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *close = window->findChild<QWidget *>(QStringLiteral("btClose"));
+    QCOMPARE(QApplication::focusWidget(), close);
+
+    const auto listening = listen();
+    notices.clear();
+    for (QChar action : actions)
+        act(window, action);
+    QCOMPARE(notices, expected);
+    QCOMPARE(QApplication::focusWidget(), close);
 }
 
 void AccessibilityTest::truthTableHeadersAreTheTitles_data()
