@@ -22,6 +22,9 @@ if [ "${1:-}" = test ]; then
     packages+=(debootstrap)
     # The package and licence checks; reuse reads git's ignore rules.
     packages+=(lintian reuse git)
+    # The screen reader test: a session bus of its own, the accessibility
+    # bus and registry, Orca and its speech server, and the bus's bindings.
+    packages+=(dbus-x11 at-spi2-core orca speech-dispatcher python3-pyatspi python3-gi)
     # The themes and the Wayland compositor of the desktop matrix.
     packages+=(qt6ct qt6-gtk-platformtheme qt6-wayland weston xwayland)
 fi
