@@ -18,6 +18,7 @@ a terminal so that each line arrives as it is written; no sound device is
 needed. A part that cannot start fails the test: it never skips.
 """
 
+import fcntl
 import importlib
 import os
 import pty
@@ -41,6 +42,8 @@ from gi.repository import Gio, GLib  # noqa: E402
 pyatspi = None
 
 STARTUP_SECONDS = 20
+# How long another run of this test may keep Orca: about a run of its own.
+TURN_SECONDS = 150
 # What follows an action at once may take this long on a busy machine.
 RESPONSE_SECONDS = 10
 # Once the expected has been heard, a repetition would come within this.
@@ -380,9 +383,10 @@ class ScreenReaderTest:
         (config / "speech-dispatcher").mkdir(parents=True)
         (config / "speech-dispatcher" / "speechd.conf").write_text("DisableAutoSpawn\n")
         os.environ["XDG_CONFIG_HOME"] = str(config)
-        self.speech = Speech(self.work / "orca-debug.out")
         orca = executable("orca")
-        self.session.start("orca", [orca, "--replace", f"--debug-file={self.speech.path}"])
+        self.take_turn_with_orca(orca)
+        self.speech = Speech(self.work / "orca-debug.out")
+        self.session.start("orca", [orca, f"--debug-file={self.speech.path}"])
         wait_for(lambda: self.speech.since(0), "Orca said nothing on starting")
         print(f"Orca started, saying {self.speech.since(0)}")
 
@@ -395,6 +399,26 @@ class ScreenReaderTest:
                              "the main window did not appear on the accessibility bus")
         x_window(MAIN_TITLE)
         self.heard(0, [MAIN_TITLE], "the main window's opening")
+
+    def take_turn_with_orca(self, orca):
+        """Orca runs once per user: a second one refuses to start, and one
+        started with --replace kills all the others. Runs of this test take
+        turns through a lock on Orca's program file, held until this one
+        ends, and fail when an Orca that is not theirs is running."""
+        self.orca_lock = open(orca, "rb")
+        def locked():
+            try:
+                fcntl.flock(self.orca_lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                return True
+            except BlockingIOError:
+                return False
+        if not locked():
+            print("waiting for another run of this test to end its Orca")
+            wait_for(locked, "another run of this test did not end its Orca", TURN_SECONDS)
+        others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                capture_output=True, text=True).stdout.split()
+        check(not others, f"Orca already runs for this user (process {', '.join(others)}), "
+              "and Orca runs only once per user")
 
     def start_session_bus(self):
         """A bus that only this test and what it starts are on; dbus-launch
