@@ -383,7 +383,12 @@ void AccessibilityTest::truthTableHeadersAreTheTitles()
             const QList<QAccessibleInterface *> headers
                 = table->cellAt(row, column)->tableCellInterface()->columnHeaderCells();
             QCOMPARE(headers.size(), 1);
-            QCOMPARE(headers.first()->text(QAccessible::Name), titles[column]);
+            const QString header = headers.first()->text(QAccessible::Name);
+            // Made anew for each call and owned by the caller, which hands
+            // it to Qt's cache to end it, as the accessibility bus does.
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(headers.first()));
+            QCOMPARE(header, titles[column]);
         }
     }
 }
