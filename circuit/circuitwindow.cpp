@@ -6,8 +6,10 @@
 
 #include "accessibility.h"
 #include "form.h"
+#include "notice.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 using namespace Circuit;
 
@@ -15,6 +17,17 @@ CircuitWindow::CircuitWindow(QWidget *parent)
     : QDialog(parent, Form::windowFlags)
 {
     Form::keepUnmaximized(this);
+}
+
+// The key works the switch exactly as a click on it does, wherever the focus
+// is, and moves no focus. Either case counts, with Shift as with Caps Lock;
+// holding the key down toggles once.
+static void bindSwitchKey(QWidget *window, Qt::Key key, HotArea *area)
+{
+    auto *shortcut = new QShortcut(window);
+    shortcut->setKeys({QKeySequence(key), QKeySequence(Qt::SHIFT | key)});
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, area, &HotArea::clicked);
 }
 
 void CircuitWindow::setupCommonElements(GateNetwork network)
@@ -29,10 +42,15 @@ void CircuitWindow::setupCommonElements(GateNetwork network)
     }
     Form::keepTextBlack(Memo1);
     fillTruthTable(network);
+    bindSwitchKey(this, Qt::Key_A, imSw1);
+    bindSwitchKey(this, Qt::Key_B, imSw2);
+    for (const char *name : {"shA", "shB", "shOut1", "shOut2", "shOut"})
+        m_lamps << findChild<const Lamp *>(QLatin1String(name));
+    m_notice = new Notice(this);
 }
 
-static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString &name,
-                        bool closed, SwitchTops tops)
+static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString &name, bool closed,
+                        SwitchTops tops)
 {
     stem->move(stem->x(), tops.stem);
     lever->move(lever->x(), tops.lever);
@@ -41,12 +59,47 @@ static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString 
 
 void CircuitWindow::placeSwitchA(bool closed)
 {
+    noticeToggle(imSw1);
     placeSwitch(imSw1, shSw1a, shSw1b, QStringLiteral("A"), closed, switchATops(closed));
 }
 
 void CircuitWindow::placeSwitchB(bool closed)
 {
+    noticeToggle(imSw2);
     placeSwitch(imSw2, shSw2a, shSw2b, QStringLiteral("B"), closed, switchBTops(closed));
+}
+
+// The lamps follow a switch after it has been placed, in the window's own gate
+// logic; so the notice of a toggle goes out once the event that toggled it has
+// been handled, or at the latest when the next toggle begins.
+void CircuitWindow::noticeToggle(const HotArea *area)
+{
+    sendNotice();
+    m_toggled = area;
+    m_lampNamesBefore = lampNames();
+    QMetaObject::invokeMethod(this, &CircuitWindow::sendNotice, Qt::QueuedConnection);
+}
+
+void CircuitWindow::sendNotice()
+{
+    if (!m_toggled)
+        return;
+    QStringList changes{m_toggled->accessibleName()};
+    const QStringList now = lampNames();
+    for (int i = 0; i < now.size(); ++i) {
+        if (now[i] != m_lampNamesBefore[i])
+            changes << now[i];
+    }
+    m_toggled = nullptr;
+    m_notice->say(changes.join(QStringLiteral(", ")));
+}
+
+QStringList CircuitWindow::lampNames() const
+{
+    QStringList names;
+    for (const Lamp *lamp : m_lamps)
+        names << lamp->accessibleName();
+    return names;
 }
 
 // Only Close and the title bar end a showing; Escape does not.
@@ -94,6 +147,10 @@ void CircuitWindow::fillTruthTable(GateNetwork network)
         // The title row is fixed, as in a spreadsheet: it cannot be selected.
         title->setFlags(Qt::ItemIsEnabled);
         StringGrid1->setItem(0, column, title);
+        // The header row stays hidden, since the title row shows the titles;
+        // screen readers take the columns' headers from it.
+        StringGrid1->setHorizontalHeaderItem(column,
+                                             new QTableWidgetItem(titles[column].trimmed()));
     }
 
     const auto digit = [](bool level) { return QStringLiteral("    %1").arg(int(level)); };

@@ -6,9 +6,12 @@
 
 #include "hotarea.h"
 #include "lamp.h"
+#include "notice.h"
 #include "picture.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace {
 
@@ -29,12 +32,51 @@ public:
     }
 };
 
+// A notice belongs to the program rather than to a window: a screen reader
+// then presents it alone, not after the name of the window around it.
+class NoticeAccessible : public QAccessibleObject
+{
+public:
+    explicit NoticeAccessible(Notice *notice)
+        : QAccessibleObject(notice)
+    {
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? notice()->text() : QString();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !notice()->isShowing();
+        return state;
+    }
+
+private:
+    Notice *notice() const { return static_cast<Notice *>(object()); }
+};
+
 QAccessibleInterface *controlsFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("HotArea"))
         return new HotAreaAccessible(static_cast<HotArea *>(object));
+    // Qt's Indicator role has no counterpart on Linux's accessibility bus,
+    // where a lamp would have no role at all; a lamp is a small picture.
     if (className == QLatin1String("Lamp"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Indicator);
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    if (className == QLatin1String("Notice"))
+        return new NoticeAccessible(static_cast<Notice *>(object));
     if (className == QLatin1String("Picture"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
@@ -49,9 +91,8 @@ void installControlsAccessibility()
 
 void announceName(QWidget *widget, const QString &name)
 {
-    if (widget->accessibleName() == name)
-        return;
-    widget->setAccessibleName(name);
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    // setAccessibleName() tells screen readers of every call, even one that
+    // changes nothing.
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }

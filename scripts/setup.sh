@@ -15,10 +15,18 @@ if [ "${1:-}" = test ]; then
                desktop-file-utils appstream dpkg-dev file
                valgrind strace libxtst-dev libxdamage-dev fonts-urw-base35
                clang-format)
+    # The accessibility test turns on Qt's accessibility through its private
+    # platform interface.
+    packages+=(qt6-base-private-dev)
     # scripts/fresh-machine.sh (which CI runs) makes its Debian root with it.
     packages+=(debootstrap)
     # The package and licence checks; reuse reads git's ignore rules.
     packages+=(lintian reuse git)
+    # The screen reader test: a session bus of its own, the accessibility
+    # bus and registry, Orca and its speech server, and the bus's bindings;
+    # Orca and the test look for other Orcas with pgrep.
+    packages+=(dbus-x11 at-spi2-core orca speech-dispatcher python3-pyatspi python3-gi
+               procps)
     # The themes and the Wayland compositor of the desktop matrix.
     packages+=(qt6ct qt6-gtk-platformtheme qt6-wayland weston xwayland)
 fi

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "notice.h"
+
+#include <QAccessible>
+
+Notice::Notice(QObject *parent)
+    : QObject(parent)
+{
+}
+
+// Screen readers present a notification as it begins to show.
+void Notice::say(const QString &text)
+{
+    if (m_showing) {
+        m_showing = false;
+        QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+    }
+    m_text = text;
+    m_showing = true;
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
