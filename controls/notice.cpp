@@ -19,7 +19,13 @@ void Notice::say(const QString &text)
         QAccessibleEvent hidden(this, QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&hidden);
     }
-    m_text = text;
+    // Screen readers keep the names they have read; a new text must replace
+    // the last one there before the notice shows it.
+    if (text != m_text) {
+        m_text = text;
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     m_showing = true;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
