@@ -13,9 +13,8 @@ namespace Form {
 
 // Every window has a title bar with system menu, minimise and close, but no
 // maximise button.
-constexpr Qt::WindowFlags windowFlags = Qt::Window | Qt::CustomizeWindowHint
-        | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags windowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 // Window managers that tie maximising to resizing offer it anyway; undo it, so
 // that a window keeps its designed size unless the user drags its edges.

@@ -32,30 +32,30 @@ struct Element
 // Implementation 1's elements in the order they are created and painted;
 // implementation 2's follow from them.
 const QList<Element> implementation1Elements{
-    {"Shape1", "panel", {16, 16, 836, 256}},    {"Image1", "picture", {298, 81, 120, 40}},
-    {"Image2", "picture", {298, 177, 120, 40}}, {"Image3", "picture", {438, 51, 120, 70}},
-    {"Image4", "picture", {438, 175, 120, 70}}, {"Shape2", "wire", {392, 99, 73, 3}},
-    {"Shape3", "wire", {392, 195, 73, 3}},      {"Shape4", "wire", {217, 71, 248, 3}},
-    {"Shape5", "wire", {217, 223, 248, 3}},     {"Shape6", "wire", {258, 99, 40, 3}},
-    {"Shape7", "wire", {298, 73, 3, 123}},      {"Shape8", "wire", {258, 99, 3, 125}},
-    {"Shape9", "dot", {294, 67, 12, 12}},       {"Shape10", "dot", {254, 219, 12, 12}},
-    {"Shape11", "dot", {116, 219, 12, 12}},     {"Shape12", "dot", {91, 219, 12, 12}},
-    {"Shape13", "dot", {91, 66, 12, 12}},       {"Shape14", "dot", {116, 66, 12, 12}},
-    {"Shape15", "wire", {51, 223, 40, 3}},      {"Shape16", "wire", {51, 71, 40, 3}},
-    {"Label1", "label", {144, 78, 12, 23}},     {"Label2", "label", {144, 229, 11, 23}},
-    {"shOut1", "yellow", {558, 62, 50, 50}},    {"shB", "lime", {167, 199, 50, 50}},
-    {"shA", "lime", {167, 48, 50, 50}},         {"Shape20", "wire", {127, 223, 40, 3}},
-    {"Shape21", "wire", {127, 71, 40, 3}},      {"shOut2", "yellow", {558, 185, 50, 50}},
-    {"Image5", "picture", {668, 112, 120, 70}}, {"Shape23", "wire", {608, 208, 31, 3}},
-    {"Shape24", "wire", {608, 85, 31, 3}},      {"Shape25", "wire", {637, 86, 3, 47}},
-    {"Shape26", "wire", {637, 162, 3, 47}},     {"Shape27", "wire", {638, 160, 58, 3}},
-    {"Shape28", "wire", {638, 131, 58, 3}},     {"shOut", "red", {788, 122, 50, 50}},
-    {"Memo1", "memo", {16, 288, 836, 32}},      {"btClose", "button", {1088, 288, 94, 32}},
-    {"shSw1b", "piece", {92, 56, 35, 5}},       {"shSw2b", "piece", {92, 208, 35, 5}},
-    {"shSw1a", "piece", {107, 46, 5, 10}},      {"shSw2a", "piece", {107, 198, 5, 10}},
-    {"imSw1", "hot", {80, 40, 56, 28}},         {"imSw2", "hot", {80, 192, 56, 28}},
+    {"Shape1", "panel", {16, 16, 836, 256}},      {"Image1", "picture", {298, 81, 120, 40}},
+    {"Image2", "picture", {298, 177, 120, 40}},   {"Image3", "picture", {438, 51, 120, 70}},
+    {"Image4", "picture", {438, 175, 120, 70}},   {"Shape2", "wire", {392, 99, 73, 3}},
+    {"Shape3", "wire", {392, 195, 73, 3}},        {"Shape4", "wire", {217, 71, 248, 3}},
+    {"Shape5", "wire", {217, 223, 248, 3}},       {"Shape6", "wire", {258, 99, 40, 3}},
+    {"Shape7", "wire", {298, 73, 3, 123}},        {"Shape8", "wire", {258, 99, 3, 125}},
+    {"Shape9", "dot", {294, 67, 12, 12}},         {"Shape10", "dot", {254, 219, 12, 12}},
+    {"Shape11", "dot", {116, 219, 12, 12}},       {"Shape12", "dot", {91, 219, 12, 12}},
+    {"Shape13", "dot", {91, 66, 12, 12}},         {"Shape14", "dot", {116, 66, 12, 12}},
+    {"Shape15", "wire", {51, 223, 40, 3}},        {"Shape16", "wire", {51, 71, 40, 3}},
+    {"Label1", "label", {144, 78, 12, 23}},       {"Label2", "label", {144, 229, 11, 23}},
+    {"shOut1", "yellow", {558, 62, 50, 50}},      {"shB", "lime", {167, 199, 50, 50}},
+    {"shA", "lime", {167, 48, 50, 50}},           {"Shape20", "wire", {127, 223, 40, 3}},
+    {"Shape21", "wire", {127, 71, 40, 3}},        {"shOut2", "yellow", {558, 185, 50, 50}},
+    {"Image5", "picture", {668, 112, 120, 70}},   {"Shape23", "wire", {608, 208, 31, 3}},
+    {"Shape24", "wire", {608, 85, 31, 3}},        {"Shape25", "wire", {637, 86, 3, 47}},
+    {"Shape26", "wire", {637, 162, 3, 47}},       {"Shape27", "wire", {638, 160, 58, 3}},
+    {"Shape28", "wire", {638, 131, 58, 3}},       {"shOut", "red", {788, 122, 50, 50}},
+    {"Memo1", "memo", {16, 288, 836, 32}},        {"btClose", "button", {1088, 288, 94, 32}},
+    {"shSw1b", "piece", {92, 56, 35, 5}},         {"shSw2b", "piece", {92, 208, 35, 5}},
+    {"shSw1a", "piece", {107, 46, 5, 10}},        {"shSw2a", "piece", {107, 198, 5, 10}},
+    {"imSw1", "hot", {80, 40, 56, 28}},           {"imSw2", "hot", {80, 192, 56, 28}},
     {"StringGrid1", "grid", {888, 64, 294, 139}}, {"Label3", "label", {528, 229, 38, 23}},
-    {"Label4", "label", {528, 104, 38, 23}},    {"Label5", "label", {756, 160, 30, 23}},
+    {"Label4", "label", {528, 104, 38, 23}},      {"Label5", "label", {756, 160, 30, 23}},
     {"StaticText1", "title", {939, 16, 192, 32}},
 };
 
@@ -85,12 +85,12 @@ QList<Element> implementation2Elements()
 }
 
 const QColor black(0, 0, 0), white(255, 255, 255), lime(0, 255, 0), yellow(255, 255, 0),
-        red(255, 0, 0), cream(255, 251, 240);
+    red(255, 0, 0), cream(255, 251, 240);
 
 QColor kindColor(const QString &kind)
 {
     static const QHash<QString, QColor> colors{
-        {"panel", white}, {"wire", black}, {"dot", black}, {"piece", black},
+        {"panel", white}, {"wire", black},    {"dot", black}, {"piece", black},
         {"lime", lime},   {"yellow", yellow}, {"red", red}};
     return colors.value(kind);
 }
@@ -126,7 +126,8 @@ Expected expected(int implementation)
     case 1:
         return {implementation1, "XOR gate: Implementation 1", {215, 268}, implementation1Elements};
     case 2:
-        return {implementation2, "XOR gate: Implementation 2", {266, 152}, implementation2Elements()};
+        return {
+            implementation2, "XOR gate: Implementation 2", {266, 152}, implementation2Elements()};
     }
     qFatal("Nothing is known of circuit %d", implementation);
 }
@@ -258,7 +259,12 @@ void CircuitWindowsTest::checkShowsTheModel(int implementation)
     const Levels levels = network(implementation)(a, b);
     const QImage grab = window(implementation)->grab().toImage();
 
-    const struct { const char *stem, *lever; SwitchTops tops; int contactTop; } switches[] = {
+    const struct
+    {
+        const char *stem, *lever;
+        SwitchTops tops;
+        int contactTop;
+    } switches[] = {
         {"shSw1a", "shSw1b", switchATops(a), 66},
         {"shSw2a", "shSw2b", switchBTops(b), 219},
     };
@@ -274,7 +280,12 @@ void CircuitWindowsTest::checkShowsTheModel(int implementation)
         QCOMPARE(grab.pixelColor(109, piece.tops.stem + 2), black);
     }
 
-    const struct { const char *name; bool level; QColor color; } lamps[] = {
+    const struct
+    {
+        const char *name;
+        bool level;
+        QColor color;
+    } lamps[] = {
         {"shA", levels.a, lime},         {"shB", levels.b, lime},
         {"shOut1", levels.out1, yellow}, {"shOut2", levels.out2, yellow},
         {"shOut", levels.out, red},
@@ -347,7 +358,7 @@ void CircuitWindowsTest::elementsStandAtTheirRectangles_data()
     for (const CircuitEntry &circuit : circuits) {
         for (const Element &e : expected(circuit.number).elements) {
             QTest::addRow("%d: %s", circuit.number, e.name)
-                    << circuit.number << e.name << e.kind << e.geometry;
+                << circuit.number << e.name << e.kind << e.geometry;
         }
     }
 }
@@ -391,8 +402,7 @@ void CircuitWindowsTest::elementsStandAtTheirRectangles()
 void CircuitWindowsTest::laterElementsArePaintedOverEarlierOnes()
 {
     QFETCH(int, implementation);
-    const auto elements = implementation == 1 ? implementation1Elements
-                                              : implementation2Elements();
+    const auto elements = implementation == 1 ? implementation1Elements : implementation2Elements();
     int overlaps = 0;
     for (int lower = 0; lower < elements.size(); ++lower) {
         for (int upper = lower + 1; upper < elements.size(); ++upper) {
@@ -401,9 +411,10 @@ void CircuitWindowsTest::laterElementsArePaintedOverEarlierOnes()
             if (!below->geometry().intersects(above->geometry()))
                 continue;
             ++overlaps;
-            QVERIFY2(stackIndex(below) < stackIndex(above),
-                     qPrintable(QStringLiteral("%1 over %2").arg(elements[lower].name,
-                                                                 elements[upper].name)));
+            QVERIFY2(
+                stackIndex(below) < stackIndex(above),
+                qPrintable(
+                    QStringLiteral("%1 over %2").arg(elements[lower].name, elements[upper].name)));
         }
     }
     QVERIFY(overlaps > 20);
@@ -436,7 +447,12 @@ void CircuitWindowsTest::clicksToggleOnlyInsideTheHotAreas_data()
     QTest::addColumn<bool>("togglesA");
     QTest::addColumn<bool>("togglesB");
 
-    const struct { const char *what; QPoint point; bool a, b; } cases[] = {
+    const struct
+    {
+        const char *what;
+        QPoint point;
+        bool a, b;
+    } cases[] = {
         {"A: top left of hot area", {80, 40}, true, false},
         {"A: bottom right of hot area", {135, 67}, true, false},
         {"A: where nothing is drawn", {84, 44}, true, false},
@@ -466,7 +482,7 @@ void CircuitWindowsTest::clicksToggleOnlyInsideTheHotAreas_data()
     for (const CircuitEntry &circuit : circuits) {
         for (const auto &c : cases) {
             QTest::addRow("%d: %s", circuit.number, c.what)
-                    << circuit.number << c.point << c.a << c.b;
+                << circuit.number << c.point << c.a << c.b;
         }
     }
 }
@@ -501,10 +517,11 @@ void CircuitWindowsTest::everySwitchStateShowsTheModel_data()
         QTest::addRow("%d: A closed", n) << n << QList<QPoint>{onSwitchA} << true << false;
         QTest::addRow("%d: B closed", n) << n << QList<QPoint>{onSwitchB} << false << true;
         QTest::addRow("%d: both closed", n)
-                << n << QList<QPoint>{onSwitchA, onSwitchB} << true << true;
-        QTest::addRow("%d: A twice", n) << n << QList<QPoint>{onSwitchA, onSwitchA} << false << false;
+            << n << QList<QPoint>{onSwitchA, onSwitchB} << true << true;
+        QTest::addRow("%d: A twice", n)
+            << n << QList<QPoint>{onSwitchA, onSwitchA} << false << false;
         QTest::addRow("%d: both closed, A opened", n)
-                << n << QList<QPoint>{onSwitchB, onSwitchA, onSwitchA} << false << true;
+            << n << QList<QPoint>{onSwitchB, onSwitchA, onSwitchA} << false << true;
     }
 }
 
