@@ -81,7 +81,8 @@ protected:
         painter.setBrush(Qt::white);
         painter.drawEllipse(outline);
         painter.setPen(Qt::black);
-        painter.setBrush(QBrush(QColor(0, 255, 0), m_lit ? Qt::SolidPattern : Qt::DiagCrossPattern));
+        painter.setBrush(
+            QBrush(QColor(0, 255, 0), m_lit ? Qt::SolidPattern : Qt::DiagCrossPattern));
         painter.drawEllipse(outline);
     }
 

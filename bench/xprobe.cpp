@@ -81,11 +81,11 @@ Point parsePoint(const char *text)
 struct Options
 {
     int mainWidth = 814;
-    int clientHeight = 696;   // the main window's height less its menu bar
-    Point startProbe{790, 620};   // in the client area below the menu bar
+    int clientHeight = 696; // the main window's height less its menu bar
+    Point startProbe{790, 620}; // in the client area below the menu bar
     unsigned long startColour = 0xfffbf0;
     int dialogWidth = 1196;
-    Point show{759, 295};     // the first Show button, in the client area
+    Point show{759, 295}; // the first Show button, in the client area
     Point hot[2]{{90, 45}, {126, 62}};
     Point lamp{192, 73};
     double settle = 1.0;
@@ -98,7 +98,11 @@ struct Options
 class Probe
 {
 public:
-    Probe(const Options &options, char **command) : m_options(options), m_command(command) {}
+    Probe(const Options &options, char **command)
+        : m_options(options),
+          m_command(command)
+    {
+    }
     int run();
 
 private:
@@ -172,8 +176,8 @@ bool Probe::damages(const XEvent &event, Window window, Point at, int margin) co
         return false;
     const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
     return damage.drawable == window && at.x + margin >= damage.area.x
-            && at.x - margin < damage.area.x + damage.area.width && at.y + margin >= damage.area.y
-            && at.y - margin < damage.area.y + damage.area.height;
+        && at.x - margin < damage.area.x + damage.area.width && at.y + margin >= damage.area.y
+        && at.y - margin < damage.area.y + damage.area.height;
 }
 
 unsigned long Probe::pixel(Window window, Point at)
@@ -311,8 +315,7 @@ int Probe::run()
 
     const auto pause = [&](double seconds) {
         const double until = now() + seconds * 1e3;
-        while (nextEvent(event, until)) {
-        }
+        while (nextEvent(event, until)) { }
     };
     pause(m_options.settle);
     std::printf("rss_kib %ld\nhwm_kib %ld\n", statusField("VmRSS"), statusField("VmHWM"));
@@ -481,9 +484,11 @@ int table(const char *path, const char *programName, const char *baselineName)
         char ratioText[16] = "-";
         if (std::isfinite(ratio))
             std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
-        std::printf("%-29s %-26s %-26s %-7s %s%s\n", figure.title, cell(a).c_str(),
-                    cell(b).c_str(), ratioText, target.c_str(),
-                    target.empty() ? "" : met ? "  met" : "  MISSED");
+        std::printf("%-29s %-26s %-26s %-7s %s%s\n", figure.title, cell(a).c_str(), cell(b).c_str(),
+                    ratioText, target.c_str(),
+                    target.empty() ? ""
+                        : met      ? "  met"
+                                   : "  MISSED");
     }
     for (const char *name : {programName, baselineName}) {
         const auto &clicks = allClicks[name];

@@ -31,8 +31,8 @@ void CircuitWindow::setupCommonElements(GateNetwork network)
     fillTruthTable(network);
 }
 
-static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString &name,
-                        bool closed, SwitchTops tops)
+static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString &name, bool closed,
+                        SwitchTops tops)
 {
     stem->move(stem->x(), tops.stem);
     lever->move(lever->x(), tops.lever);
