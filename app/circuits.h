@@ -13,7 +13,7 @@ class CircuitWindow;
 // the explanation window. A new circuit is a new row and its window class.
 struct CircuitEntry
 {
-    int number;             // as in "Implementation 1"
+    int number; // as in "Implementation 1"
     const char *showButton; // the explanation window's button that shows it
     const char *title;
     // The window through its global instance, which create() sets before the

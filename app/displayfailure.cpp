@@ -44,8 +44,8 @@ QByteArray argumentAfter(int argc, char *argv[], const char *name)
 
 QByteArray failureLine()
 {
-    const QByteArray platform =
-            platformArgument.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platformArgument;
+    const QByteArray platform = platformArgument.isEmpty() ? qgetenv("QT_QPA_PLATFORM")
+                                                           : platformArgument;
     const QByteArray x11 = displayArgument.isEmpty() ? qgetenv("DISPLAY") : displayArgument;
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
 

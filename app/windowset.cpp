@@ -19,7 +19,8 @@ class FontKeeper : public QObject
 {
 public:
     FontKeeper(const QFont &font, QObject *parent)
-        : QObject(parent), m_font(font)
+        : QObject(parent),
+          m_font(font)
     {
     }
 

@@ -11,14 +11,16 @@
 # click on a switch to the lamp's new pixels (bench/xprobe.cpp says how each
 # is taken). Prints each figure's minimum, median and maximum over the runs,
 # the ratio of the medians and the target. Not part of the test suite.
-# Usage: bench/run.sh [--quick] [--runs N] [--clicks N] [--idle SECONDS]
+# Usage: bench/run.sh [--quick] [--runs N] [--clicks N] [--idle SECONDS] [--theme NAME]
 #   --quick  one run of each, short idle and few clicks: only shows that it works
+#   --theme  the Qt platform theme both programs run under (default none); for
+#            qt6ct, with a dark scheme and DejaVu Serif 12, as the end-to-end tests
 # Build first (cmake --build build); BUILD_DIR chooses another build folder.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
-runs=5 clicks=100 idle=10 warmups=1
+runs=5 clicks=100 idle=10 warmups=1 theme=''
 arguments=("$@")
 while [ $# -gt 0 ]; do
     case $1 in
@@ -26,7 +28,8 @@ while [ $# -gt 0 ]; do
         --runs) runs=$2; shift ;;
         --clicks) clicks=$2; shift ;;
         --idle) idle=$2; shift ;;
-        *) echo "usage: $0 [--quick] [--runs N] [--clicks N] [--idle SECONDS]" >&2; exit 2 ;;
+        --theme) theme=$2; shift ;;
+        *) echo "usage: $0 [--quick] [--runs N] [--clicks N] [--idle SECONDS] [--theme NAME]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -48,8 +51,24 @@ if [ -z "${VOLTWISE_BENCH_DESKTOP:-}" ]; then
         bash "$repo/tests/desktop/with-desktop.sh" bash "$0" "${arguments[@]}"
     exit
 fi
-work=$(mktemp -d /tmp/voltwise-bench.XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/voltwise-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+
+# The desktop's settings folder is a fresh one (with-desktop.sh), so a theme
+# reads only what is written here.
+export QT_QPA_PLATFORMTHEME=$theme
+if [ "$theme" = qt6ct ]; then
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<'EOF'
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+[Fonts]
+general="DejaVu Serif,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+fixed="DejaVu Sans Mono,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+EOF
+fi
 
 # Where to click: the hot area over switch A, which both programs have in the
 # same place; two points, far enough apart that no two clicks make a double
@@ -67,8 +86,8 @@ measure() {
 }
 
 results=$work/results
-echo "Voltwise against the baseline on Xvfb: $runs runs each after $warmups warm-up," \
-     "taking turns; $idle s idle and $clicks clicks a run; $(nproc) processors"
+echo "Voltwise against the baseline on Xvfb, platform theme ${theme:-none}: $runs runs each" \
+     "after $warmups warm-up, taking turns; $idle s idle and $clicks clicks a run; $(nproc) processors"
 for ((run = 1 - warmups; run <= runs; run++)); do
     # Each goes first in every other run, so neither always has the warmer caches.
     order=(voltwise baseline)

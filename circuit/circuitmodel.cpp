@@ -9,7 +9,7 @@ namespace Circuit {
 bool Levels::operator==(const Levels &other) const
 {
     return a == other.a && b == other.b && out1 == other.out1 && out2 == other.out2
-            && out == other.out;
+        && out == other.out;
 }
 
 Levels implementation1(bool a, bool b)
@@ -28,8 +28,7 @@ Levels implementation2(bool a, bool b)
 
 QList<Levels> truthTable(GateNetwork network)
 {
-    return {network(false, false), network(false, true), network(true, false),
-            network(true, true)};
+    return {network(false, false), network(false, true), network(true, false), network(true, true)};
 }
 
 // Switch A travels 5 pixels and switch B 6 onto their contacts.

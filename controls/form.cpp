@@ -7,12 +7,18 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QSet>
 
 namespace Form {
 
 namespace {
+
+bool onNativeWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 class MaximizeGuard : public QObject
 {
@@ -22,10 +28,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        auto *window = static_cast<QWidget *>(watched);
         if (event->type() == QEvent::WindowStateChange) {
-            auto *window = static_cast<QWidget *>(watched);
             if (window->windowState() & Qt::WindowMaximized)
                 window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        } else if (event->type() == QEvent::Show && onNativeWayland()) {
+            // Wayland has no word for "no maximise button": a window that
+            // cannot change its size is the one sign a compositor reads.
+            window->setFixedSize(window->size());
         }
         return false;
     }

@@ -13,12 +13,13 @@ namespace Form {
 
 // Every window has a title bar with system menu, minimise and close, but no
 // maximise button.
-constexpr Qt::WindowFlags windowFlags = Qt::Window | Qt::CustomizeWindowHint
-        | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags windowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 // Window managers that tie maximising to resizing offer it anyway; undo it, so
-// that a window keeps its designed size unless the user drags its edges.
+// that a window keeps its designed size unless the user drags its edges. On
+// native Wayland the window keeps its designed size outright, as the
+// compositor is told no other way that it must not be maximised.
 void keepUnmaximized(QWidget *window);
 
 // Elements give their font size as a character height in pixels, in the

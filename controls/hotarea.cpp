@@ -21,7 +21,7 @@ void HotArea::mousePressEvent(QMouseEvent *event)
 void HotArea::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint());
+        && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
         emit clicked();

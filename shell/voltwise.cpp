@@ -14,16 +14,16 @@ TfVoltwise *fVoltwise = nullptr;
 
 const QString TfVoltwise::helpCaption = QStringLiteral("\"Voltwise\" Help");
 const QString TfVoltwise::helpText = QStringLiteral(
-        "Click the switches to open/close them. If closed, the current flows; green LED \"on\" "
-        "indicate high input. "
-        "The yellow LED indicate the output state of the intermediate gates = the input state "
-        "of the final gate. "
-        "The red output LED goes on/off as previews the XOR logic.");
+    "Click the switches to open/close them. If closed, the current flows; green LED \"on\" "
+    "indicate high input. "
+    "The yellow LED indicate the output state of the intermediate gates = the input state "
+    "of the final gate. "
+    "The red output LED goes on/off as previews the XOR logic.");
 const QString TfVoltwise::aboutCaption = QStringLiteral("About \"Voltwise\"");
 const QString TfVoltwise::aboutText = QStringLiteral(
-        "Logic gates circuits:\r\n"
-        "Making XOR gates based on Boolean algebra.\r\n\r\n"
-        "Version " VOLTWISE_VERSION ", by the Voltwise developers, December 2026.");
+    "Logic gates circuits:\r\n"
+    "Making XOR gates based on Boolean algebra.\r\n\r\n"
+    "Version " VOLTWISE_VERSION ", by the Voltwise developers, December 2026.");
 
 TfVoltwise::TfVoltwise(QWidget *parent)
     : QMainWindow(parent, Form::windowFlags)

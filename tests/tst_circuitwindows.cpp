@@ -160,6 +160,32 @@ void click(QDialog *dialog, QPoint point)
     QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, point);
 }
 
+// Whether the window system ever told the widget that it is maximised; it
+// sees the news before the window's own filters can undo it.
+class MaximizedWatch : public QObject
+{
+public:
+    explicit MaximizedWatch(QWidget *widget)
+        : m_widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange
+            && m_widget->windowState() & Qt::WindowMaximized)
+            seen = true;
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<QPoint>)
@@ -199,6 +225,8 @@ private slots:
     void reshowingKeepsPlaceAndState_data() { addCircuitRows(); }
     void reshowingKeepsPlaceAndState();
     void windowsKeepTheirOwnState();
+    void noWindowStaysMaximized_data();
+    void noWindowStaysMaximized();
 
 private:
     static void addWindowColumn();
@@ -835,6 +863,38 @@ void CircuitWindowsTest::windowsKeepTheirOwnState()
             checkShowsTheModel(circuit.number);
         }
     }
+}
+
+void CircuitWindowsTest::noWindowStaysMaximized_data()
+{
+    addWindowColumn();
+    QTest::newRow("main window") << 0;
+    for (const CircuitEntry &circuit : circuits)
+        QTest::addRow("implementation %d", circuit.number) << circuit.number;
+}
+
+// Asked to maximise (as Qt's own title bar on Wayland does from its button,
+// which it always draws), every window comes back at its designed size. On
+// native Wayland a window tells the compositor that it has no maximise button
+// by having a single size; elsewhere its edges still size it.
+void CircuitWindowsTest::noWindowStaysMaximized()
+{
+    QFETCH(int, implementation);
+    QWidget *shown = implementation == 0 ? static_cast<QWidget *>(fVoltwise)
+                                         : window(implementation);
+    const QSize designed = shown->size();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QCOMPARE(shown->minimumSize(), designed);
+        QCOMPARE(shown->maximumSize(), designed);
+    } else {
+        QCOMPARE(shown->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    }
+
+    const MaximizedWatch watch(shown);
+    shown->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_VERIFY(watch.seen);
+    QTRY_VERIFY(!(shown->windowHandle()->windowStates() & Qt::WindowMaximized));
+    QTRY_COMPARE(shown->size(), designed);
 }
 
 QTEST_MAIN(CircuitWindowsTest)

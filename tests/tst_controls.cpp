@@ -50,13 +50,17 @@ void ControlsTest::hotAreaClicksLikeAButton_data()
     // The area covers x 40 to 95 and y 30 to 57 of its window.
     const Qt::MouseButton left = Qt::LeftButton;
     QTest::newRow("press inside, release inside") << left << QPoint(45, 35) << QPoint(90, 50) << 1;
-    QTest::newRow("press inside, release outside") << left << QPoint(60, 40) << QPoint(150, 40) << 0;
-    QTest::newRow("press outside, release inside") << left << QPoint(150, 40) << QPoint(60, 40) << 0;
+    QTest::newRow("press inside, release outside")
+        << left << QPoint(60, 40) << QPoint(150, 40) << 0;
+    QTest::newRow("press outside, release inside")
+        << left << QPoint(150, 40) << QPoint(60, 40) << 0;
     QTest::newRow("release on the last pixel inside")
-            << left << QPoint(40, 30) << QPoint(95, 57) << 1;
-    QTest::newRow("release just right of the area") << left << QPoint(60, 40) << QPoint(96, 40) << 0;
+        << left << QPoint(40, 30) << QPoint(95, 57) << 1;
+    QTest::newRow("release just right of the area")
+        << left << QPoint(60, 40) << QPoint(96, 40) << 0;
     QTest::newRow("release just below the area") << left << QPoint(60, 40) << QPoint(60, 58) << 0;
-    QTest::newRow("right button inside") << Qt::RightButton << QPoint(60, 40) << QPoint(60, 40) << 0;
+    QTest::newRow("right button inside")
+        << Qt::RightButton << QPoint(60, 40) << QPoint(60, 40) << 0;
 }
 
 // Through the window, as a real pointer: a press outside the area goes to

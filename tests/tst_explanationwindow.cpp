@@ -238,10 +238,10 @@ void ExplanationWindowTest::negationBarsStandOverWhatTheyNegate_data()
     QTest::newRow("B, A, A, B") << "Memo2" << 3 << QList<int>{15, 25, 35, 45} << "BAAB";
     QTest::newRow("A, B, A, B") << "Memo2" << 5 << QList<int>{15, 19, 29, 33} << "ABAB";
     QTest::newRow("both brackets")
-            << "Memo2" << 7 << QList<int>{15, 16, 17, 18, 19, 29, 30, 31, 32, 33}
-            << "A \u00b7 BA \u00b7 B";
+        << "Memo2" << 7 << QList<int>{15, 16, 17, 18, 19, 29, 30, 31, 32, 33}
+        << "A \u00b7 BA \u00b7 B";
     QTest::newRow("second brackets")
-            << "Memo2" << 9 << QList<int>{21, 22, 23, 24, 25} << "A \u00b7 B";
+        << "Memo2" << 9 << QList<int>{21, 22, 23, 24, 25} << "A \u00b7 B";
 }
 
 // The bars only line up in a face where every character is one column wide,
@@ -321,14 +321,16 @@ void ExplanationWindowTest::messageBoxes_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("Help") << "mHelpHelp" << "\"Voltwise\" Help"
+    QTest::newRow("Help") << "mHelpHelp"
+                          << "\"Voltwise\" Help"
                           << QStringList{
-                                     "Click the switches to open/close them. If closed, the current "
-                                     "flows; green LED \"on\" indicate high input. The yellow LED "
-                                     "indicate the output state of the intermediate gates = the "
-                                     "input state of the final gate. The red output LED goes "
-                                     "on/off as previews the XOR logic."};
-    QTest::newRow("About") << "mHelpAbout" << "About \"Voltwise\""
+                                 "Click the switches to open/close them. If closed, the current "
+                                 "flows; green LED \"on\" indicate high input. The yellow LED "
+                                 "indicate the output state of the intermediate gates = the "
+                                 "input state of the final gate. The red output LED goes "
+                                 "on/off as previews the XOR logic."};
+    QTest::newRow("About") << "mHelpAbout"
+                           << "About \"Voltwise\""
                            << QStringList{"Logic gates circuits:",
                                           "Making XOR gates based on Boolean algebra.", QString(),
                                           "Version " PROJECT_VERSION ", "};

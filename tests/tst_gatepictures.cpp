@@ -89,8 +89,7 @@ void GatePicturesTest::addGates()
                          << QRect();
     QTest::newRow("OR") << ":/gates/or.jpg" << QSize(120, 70) << QList<int>{19, 48} << 34
                         << QRect(QPoint(23, 4), QPoint(91, 65))
-                        << QList<QPoint>{{23, 4}, {29, 35}, {23, 65}}
-                        << QRect();
+                        << QList<QPoint>{{23, 4}, {29, 35}, {23, 65}} << QRect();
     QTest::newRow("NAND") << ":/gates/nand.jpg" << QSize(120, 70) << QList<int>{19, 48} << 34
                           << QRect(QPoint(24, 5), QPoint(95, 65))
                           << QList<QPoint>{{24, 5}, {24, 12}, {24, 35}, {24, 58}, {24, 65}}
@@ -118,7 +117,10 @@ void GatePicturesTest::pinsRunFromTheEdgesToTheBody()
     QVERIFY(!image.isNull());
     const int lastColumn = image.width() - 1;
 
-    struct Pin { int firstRow, edge, from, to; };
+    struct Pin
+    {
+        int firstRow, edge, from, to;
+    };
     QList<Pin> pins;
     for (int first : inputs)
         pins.append({first, 0, 0, body.left() - 1});
@@ -157,7 +159,8 @@ void GatePicturesTest::bodyFillsItsBoxAsAnOutline()
             if (x < body.left()) {
                 QVERIFY2(onPinRow(y, inputs), qPrintable(QString("stray at %1,%2").arg(x).arg(y)));
             } else if (x > body.right()) {
-                QVERIFY2(onPinRow(y, {output}), qPrintable(QString("stray at %1,%2").arg(x).arg(y)));
+                QVERIFY2(onPinRow(y, {output}),
+                         qPrintable(QString("stray at %1,%2").arg(x).arg(y)));
             } else {
                 dark |= QRect(x, y, 1, 1);
                 ++darkCount;
@@ -182,8 +185,9 @@ void GatePicturesTest::backAndBubbleSitWhereTheWiresExpect()
         int x = 0;
         while (x < image.width() && !isDark(image, x, p.y()))
             ++x;
-        QVERIFY2(x == p.x(), qPrintable(QString("row %1 starts at column %2, not %3")
-                                            .arg(p.y()).arg(x).arg(p.x())));
+        QVERIFY2(
+            x == p.x(),
+            qPrintable(QString("row %1 starts at column %2, not %3").arg(p.y()).arg(x).arg(p.x())));
     }
 
     if (bubble.isNull())
@@ -215,7 +219,10 @@ void GatePicturesTest::sharpCopyIsTheDrawingAtTwiceTheSize()
     QCOMPARE(sharp.size(), size * 2);
 
     const int lastColumn = sharp.width() - 1;
-    struct Pin { int firstRow, edge, from, to; };
+    struct Pin
+    {
+        int firstRow, edge, from, to;
+    };
     QList<Pin> pins;
     for (int first : inputs)
         pins.append({2 * first, 0, 0, 2 * body.left() - 1});

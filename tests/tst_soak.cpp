@@ -71,11 +71,11 @@ struct Window
     QDialog *dialog = nullptr;
     GateNetwork network = nullptr;
     QPushButton *show = nullptr;
-    std::array<Lamp *, 5> lamps{};             // A, B, Out1, Out2, Out
-    std::array<QWidget *, 4> pieces{};         // A's stem and lever, B's stem and lever
-    bool a = false;                            // what the switches should be
+    std::array<Lamp *, 5> lamps{}; // A, B, Out1, Out2, Out
+    std::array<QWidget *, 4> pieces{}; // A's stem and lever, B's stem and lever
+    bool a = false; // what the switches should be
     bool b = false;
-    std::array<QImage, 4> panelPictures;       // the panel in each state, index 2a + b
+    std::array<QImage, 4> panelPictures; // the panel in each state, index 2a + b
 };
 
 // What the screen holds for the window: the platform's backing store, so a
@@ -218,8 +218,8 @@ QString SoakTest::takePanelPictures(Window &circuit)
         if (!QTest::qWaitFor([&] { return !wrongLamp(picture = screenPanel(circuit.dialog)); },
                              500)) {
             return QStringLiteral("%1 of %2 looks wrong with A %3, B %4")
-                    .arg(wrongLamp(picture)->objectName(), circuit.dialog->objectName(),
-                         a ? "closed" : "open", b ? "closed" : "open");
+                .arg(wrongLamp(picture)->objectName(), circuit.dialog->objectName(),
+                     a ? "closed" : "open", b ? "closed" : "open");
         }
         circuit.panelPictures[state] = picture;
     }
@@ -236,9 +236,9 @@ QString SoakTest::mismatch(const Window &circuit) const
         const int expected = i % 2 == 0 ? tops[i / 2].stem : tops[i / 2].lever;
         if (circuit.pieces[i]->y() != expected) {
             return QStringLiteral("%1 at y %2, expected %3")
-                    .arg(circuit.pieces[i]->objectName())
-                    .arg(circuit.pieces[i]->y())
-                    .arg(expected);
+                .arg(circuit.pieces[i]->objectName())
+                .arg(circuit.pieces[i]->y())
+                .arg(expected);
         }
     }
     const Levels levels = circuit.network(circuit.a, circuit.b);
@@ -247,8 +247,7 @@ QString SoakTest::mismatch(const Window &circuit) const
         const Lamp *lamp = circuit.lamps[i];
         if (lamp->isLit() != lit[i]) {
             return QStringLiteral("%1 is %2, expected it %3")
-                    .arg(lamp->objectName(), lamp->isLit() ? "lit" : "dark",
-                         lit[i] ? "lit" : "dark");
+                .arg(lamp->objectName(), lamp->isLit() ? "lit" : "dark", lit[i] ? "lit" : "dark");
         }
         if (lamp->brushStyle() != (lit[i] ? Qt::SolidPattern : Qt::DiagCrossPattern))
             return QStringLiteral("%1 has the brush of the other state").arg(lamp->objectName());
@@ -267,8 +266,9 @@ QPoint SoakTest::randomPoint(bool rightButton)
     if (choice < 2)
         range = (choice == 0 ? hotAreaA : hotAreaB).adjusted(-4, -4, 4, 4);
     for (;;) {
-        const QPoint point(std::uniform_int_distribution<int>(range.left(), range.right())(m_random),
-                           std::uniform_int_distribution<int>(range.top(), range.bottom())(m_random));
+        const QPoint point(
+            std::uniform_int_distribution<int>(range.left(), range.right())(m_random),
+            std::uniform_int_distribution<int>(range.top(), range.bottom())(m_random));
         if (!closeButton.contains(point) && !(rightButton && memo.contains(point)))
             return point;
     }
@@ -302,11 +302,14 @@ void SoakTest::randomStep(Window &circuit)
     }
     ++m_clicks;
     m_lastStep = QStringLiteral("%1 at (%2, %3)%4")
-                         .arg(step == Step::Click ? "click" : step == Step::Drag ? "drag" : "right click")
-                         .arg(from.x())
-                         .arg(from.y())
-                         .arg(step == Step::Drag ? QStringLiteral(" to (%1, %2)").arg(to.x()).arg(to.y())
-                                                 : QString());
+                     .arg(step == Step::Click      ? "click"
+                              : step == Step::Drag ? "drag"
+                                                   : "right click")
+                     .arg(from.x())
+                     .arg(from.y())
+                     .arg(step == Step::Drag
+                              ? QStringLiteral(" to (%1, %2)").arg(to.x()).arg(to.y())
+                              : QString());
 }
 
 QString SoakTest::where() const
@@ -364,10 +367,12 @@ void SoakTest::longRandomSessionKeepsWindowsTrueToTheModel()
     for (int showing = 0; showing < showings; ++showing) {
         if (showing == warmUpShowings)
             residentAfterWarmUp = residentKiB();
-        Window &circuit = m_circuits[std::uniform_int_distribution<int>(0, int(m_circuits.size()) - 1)(m_random)];
+        Window &circuit = m_circuits[std::uniform_int_distribution<int>(
+            0, int(m_circuits.size()) - 1)(m_random)];
         QDialog *dialog = circuit.dialog;
-        connect(&guard, &QTimer::timeout, dialog, [dialog] { dialog->done(QDialog::Accepted); },
-                Qt::SingleShotConnection);
+        connect(
+            &guard, &QTimer::timeout, dialog, [dialog] { dialog->done(QDialog::Accepted); },
+            Qt::SingleShotConnection);
         guard.start();
         QTimer::singleShot(0, this, [this, &circuit] { runShowing(circuit); });
         // The real path: the main window's Show button, which runs exec().
@@ -392,7 +397,7 @@ void SoakTest::longRandomSessionKeepsWindowsTrueToTheModel()
     QVERIFY(residentAfterWarmUp > 0);
     QVERIFY2(residentAtEnd - residentAfterWarmUp < allowedGrowthKiB,
              qPrintable(QStringLiteral("resident memory grew by %1 KiB")
-                                .arg(residentAtEnd - residentAfterWarmUp)));
+                            .arg(residentAtEnd - residentAfterWarmUp)));
 }
 
 QTEST_MAIN(SoakTest)

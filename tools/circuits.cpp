@@ -26,8 +26,8 @@ int main(int argc, char *argv[])
     setUpApplication(application);
     WindowSet windows;
     for (const CircuitEntry &circuit : circuits) {
-        const auto *show =
-                fVoltwise->centralWidget()->findChild<QPushButton *>(QLatin1String(circuit.showButton));
+        const auto *show = fVoltwise->centralWidget()->findChild<QPushButton *>(
+            QLatin1String(circuit.showButton));
         if (!show)
             qFatal("No Show button %s", circuit.showButton);
         const QPoint centre = show->mapTo(fVoltwise->centralWidget(), show->rect().center());

@@ -40,9 +40,9 @@ QImage blankPicture(int width, int height, int scale)
 // Pins are plain rectangles so that their rows stay exact.
 void drawPin(QPainter &painter, int firstRow, int fromColumn, int toColumn)
 {
-    painter.fillRect(QRect(QPoint(fromColumn, firstRow),
-                           QPoint(toColumn, firstRow + PinThickness - 1)),
-                     Qt::black);
+    painter.fillRect(
+        QRect(QPoint(fromColumn, firstRow), QPoint(toColumn, firstRow + PinThickness - 1)),
+        Qt::black);
 }
 
 void startOutline(QPainter &painter, qreal penWidth)
@@ -204,8 +204,15 @@ int main(int argc, char *argv[])
     }
 
     // Quality 100 keeps the pin rows free of visible ringing.
-    const struct { const char *name; QImage (*draw)(int scale); } gates[] = {
-        {"not", notGate}, {"and", andGate}, {"or", orGate}, {"nand", nandGate},
+    const struct
+    {
+        const char *name;
+        QImage (*draw)(int scale);
+    } gates[] = {
+        {"not", notGate},
+        {"and", andGate},
+        {"or", orGate},
+        {"nand", nandGate},
     };
     bool ok = true;
     for (const auto &gate : gates) {
@@ -214,6 +221,7 @@ int main(int argc, char *argv[])
         ok = save(gate.draw(2), path + "@2x.jpg", "JPEG", 100) && ok;
     }
     for (int size : {16, 32, 48, 64, 128, 256})
-        ok = save(icon(size), out.filePath(QString("icon/voltwise-%1.png").arg(size)), "PNG", -1) && ok;
+        ok = save(icon(size), out.filePath(QString("icon/voltwise-%1.png").arg(size)), "PNG", -1)
+            && ok;
     return ok ? 0 : 1;
 }

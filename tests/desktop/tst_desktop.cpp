@@ -122,7 +122,7 @@ struct Window
 {
     QString id;
     QString name;
-    QRect client;   // the X window itself, in screen coordinates
+    QRect client; // the X window itself, in screen coordinates
     bool overrideRedirect = false;
 };
 
@@ -132,13 +132,15 @@ std::optional<Window> describeWindow(const QString &id)
     if (!info.ok || !info.output.contains(QLatin1String("Map State: IsViewable")))
         return std::nullopt;
     const auto number = [&](const char *label) {
-        const QRegularExpression pattern(QString::fromLatin1(label) + QStringLiteral(":\\s*(-?\\d+)"));
+        const QRegularExpression pattern(QString::fromLatin1(label)
+                                         + QStringLiteral(":\\s*(-?\\d+)"));
         return pattern.match(info.output).captured(1).toInt();
     };
     Window window;
     window.id = id;
     window.name = QRegularExpression(QStringLiteral("Window id: \\S+ \"(.*)\"\\n"))
-                          .match(info.output).captured(1);
+                      .match(info.output)
+                      .captured(1);
     window.client = QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"),
                           number("Width"), number("Height"));
     window.overrideRedirect = info.output.contains(QLatin1String("Override Redirect State: yes"));
@@ -196,11 +198,11 @@ QMargins frameExtents(const Window &window)
 {
     const Tool property = run(QStringLiteral("xprop"), {"-id", window.id, "_NET_FRAME_EXTENTS"});
     const auto match = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
-                               .match(property.output);
+                           .match(property.output);
     if (!match.hasMatch())
         return {};
-    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(),
-                    match.captured(2).toInt(), match.captured(4).toInt());
+    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(),
+                    match.captured(4).toInt());
 }
 
 QRect frameOf(const Window &window)
@@ -222,7 +224,8 @@ QString activeWindowId()
 {
     const Tool property = run(QStringLiteral("xprop"), {"-root", "_NET_ACTIVE_WINDOW"});
     const auto match = QRegularExpression(QStringLiteral("# (0x[0-9a-f]+)")).match(property.output);
-    return match.hasMatch() ? QString::number(match.captured(1).toULongLong(nullptr, 16)) : QString();
+    return match.hasMatch() ? QString::number(match.captured(1).toULongLong(nullptr, 16))
+                            : QString();
 }
 
 bool waitUntilActive(const Window &window)
@@ -241,9 +244,9 @@ QString windowType(const Window &window)
 QImage grab(const QRect &area)
 {
     return QGuiApplication::primaryScreen()
-            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QString rgb(QRgb color)
@@ -285,8 +288,8 @@ QRect inkBounds(const QImage &image, const QRect &area)
 
 // How many of the wanted ink pixels the image's ink misses or adds, with
 // both aligned on their ink's top-left corner.
-int inkDifference(const QImage &image, const QRect &shown, const QImage &expected, const QRect &wanted,
-                  int *inkPixels)
+int inkDifference(const QImage &image, const QRect &shown, const QImage &expected,
+                  const QRect &wanted, int *inkPixels)
 {
     int differing = 0;
     *inkPixels = 0;
@@ -294,8 +297,10 @@ int inkDifference(const QImage &image, const QRect &shown, const QImage &expecte
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             const QPoint p(x, y);
-            const bool want = wanted.contains(wanted.topLeft() + p) && isInk(expected.pixel(wanted.topLeft() + p));
-            const bool have = shown.contains(shown.topLeft() + p) && isInk(image.pixel(shown.topLeft() + p));
+            const bool want = wanted.contains(wanted.topLeft() + p)
+                && isInk(expected.pixel(wanted.topLeft() + p));
+            const bool have = shown.contains(shown.topLeft() + p)
+                && isInk(image.pixel(shown.topLeft() + p));
             *inkPixels += want;
             differing += want != have;
         }
@@ -307,7 +312,8 @@ int inkDifference(const QImage &image, const QRect &shown, const QImage &expecte
 // The program and this test draw with the same font files and the same
 // rasteriser, so the same text at the same fraction of a pixel comes out as
 // the same pixels, give or take a few at the anti-aliased edges.
-QString textDifference(const QImage &image, const QRect &area, const QString &text, const QFont &font)
+QString textDifference(const QImage &image, const QRect &area, const QString &text,
+                       const QFont &font)
 {
     const QRect shown = inkBounds(image, area);
     if (shown.isEmpty())
@@ -327,12 +333,17 @@ QString textDifference(const QImage &image, const QRect &area, const QString &te
     }
     if (best == INT_MAX) {
         return QStringLiteral("text of %1x%2 pixels where \"%3\" takes %4x%5")
-                .arg(shown.width()).arg(shown.height()).arg(text)
-                .arg(wantedSize.width()).arg(wantedSize.height());
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(text)
+            .arg(wantedSize.width())
+            .arg(wantedSize.height());
     }
     if (best * 10 > inkPixels)
         return QStringLiteral("the text differs from \"%1\" in %2 of its %3 pixels")
-                .arg(text).arg(best).arg(inkPixels);
+            .arg(text)
+            .arg(best)
+            .arg(inkPixels);
     return {};
 }
 
@@ -345,7 +356,8 @@ QFont programFont()
 
 // Spans of ink along one direction, split where the gap is wider than `gap`:
 // words in a row of text, items in a column of a menu.
-QList<QPair<int, int>> inkRuns(const QImage &image, const QRect &area, Qt::Orientation along, int gap)
+QList<QPair<int, int>> inkRuns(const QImage &image, const QRect &area, Qt::Orientation along,
+                               int gap)
 {
     QList<QPair<int, int>> runs;
     const int first = along == Qt::Horizontal ? area.left() : area.top();
@@ -371,7 +383,7 @@ QList<QPair<int, int>> inkRuns(const QImage &image, const QRect &area, Qt::Orien
 struct Lamp
 {
     const char *name;
-    QPoint topLeft[2];    // in window 1 and window 2
+    QPoint topLeft[2]; // in window 1 and window 2
     QRgb color;
 };
 
@@ -388,9 +400,9 @@ struct Switch
 {
     const char *name;
     QRect hotArea;
-    int stemTop[2];     // open, closed
+    int stemTop[2]; // open, closed
     int leverTop[2];
-    int firstRow, lastRow;  // the rows the moving pieces can cover, and a margin
+    int firstRow, lastRow; // the rows the moving pieces can cover, and a margin
     QPoint contacts[2];
 };
 
@@ -398,13 +410,13 @@ const Switch switches[] = {
     {"A", {80, 40, 56, 28}, {46, 51}, {56, 61}, 44, 65, {{91, 66}, {116, 66}}},
     {"B", {80, 192, 56, 28}, {198, 204}, {208, 214}, 196, 218, {{91, 219}, {116, 219}}},
 };
-constexpr QRect stem(107, 0, 5, 10);   // x and size; the top moves
+constexpr QRect stem(107, 0, 5, 10); // x and size; the top moves
 constexpr QRect lever(92, 0, 35, 5);
 // Only the lever crosses this column; the stem stands over both.
 constexpr int leverColumn = 95;
 constexpr int stemColumn = 109;
 
-const QRect showButtons[] = {{712, 280, 94, 31}, {712, 656, 94, 31}};   // below the menu bar
+const QRect showButtons[] = {{712, 280, 94, 31}, {712, 656, 94, 31}}; // below the menu bar
 const QRect closeButton(1088, 288, 94, 32);
 const QSize circuitClientSize(1196, 338);
 const QPoint circuitFramePlaces[] = {{215, 268}, {266, 152}};
@@ -437,7 +449,7 @@ QString switchPicture(const QImage &client, const Switch &sw)
             return closed ? QStringLiteral("closed") : QStringLiteral("open");
     }
     return QStringLiteral("neither open (%1) nor closed (%2)")
-            .arg(faults[0].mid(0, 3).join(", "), faults[1].mid(0, 3).join(", "));
+        .arg(faults[0].mid(0, 3).join(", "), faults[1].mid(0, 3).join(", "));
 }
 
 // "lit", "dark", or what the lamp's middle shows instead. Dark is a
@@ -446,7 +458,8 @@ QString switchPicture(const QImage &client, const Switch &sw)
 // lines across or down, or a solid patch, would make).
 QString lampPicture(const QImage &client, const Lamp &lamp, int window)
 {
-    const QRect patch(lamp.topLeft[window] + QPoint(lampSize / 2 - 8, lampSize / 2 - 8), QSize(17, 17));
+    const QRect patch(lamp.topLeft[window] + QPoint(lampSize / 2 - 8, lampSize / 2 - 8),
+                      QSize(17, 17));
     const auto colored = [&](int x, int y) { return client.pixel(x, y) == lamp.color; };
     int colors = 0, whites = 0, others = 0, undiagonal = 0;
     QRgb other = 0;
@@ -456,9 +469,9 @@ QString lampPicture(const QImage &client, const Lamp &lamp, int window)
             if (pixel == lamp.color) {
                 ++colors;
                 const bool diagonal = colored(x - 1, y - 1) || colored(x + 1, y + 1)
-                        || colored(x - 1, y + 1) || colored(x + 1, y - 1);
+                    || colored(x - 1, y + 1) || colored(x + 1, y - 1);
                 const bool straight = (colored(x - 1, y) && colored(x + 1, y))
-                        || (colored(x, y - 1) && colored(x, y + 1));
+                    || (colored(x, y - 1) && colored(x, y + 1));
                 undiagonal += !diagonal || straight;
             } else if (pixel == white) {
                 ++whites;
@@ -472,7 +485,12 @@ QString lampPicture(const QImage &client, const Lamp &lamp, int window)
     if (others == 0 && colors > 0 && undiagonal == 0)
         return QStringLiteral("dark");
     return QStringLiteral("%1 of %2 (%3 off the diagonals), %4 white, %5 other such as %6")
-            .arg(colors).arg(rgb(lamp.color)).arg(undiagonal).arg(whites).arg(others).arg(rgb(other));
+        .arg(colors)
+        .arg(rgb(lamp.color))
+        .arg(undiagonal)
+        .arg(whites)
+        .arg(others)
+        .arg(rgb(other));
 }
 
 // Everything the switches and lamps show, as one line to compare.
@@ -495,7 +513,8 @@ QString expectedPicture(bool a, bool b, const QString &lit)
     QStringList parts{QStringLiteral("switch A %1").arg(state(a)),
                       QStringLiteral("switch B %1").arg(state(b))};
     for (int i = 0; i < 5; ++i)
-        parts << QStringLiteral("%1 %2").arg(lamps[i].name, on.contains(lamps[i].name) ? "lit" : "dark");
+        parts << QStringLiteral("%1 %2").arg(lamps[i].name,
+                                             on.contains(lamps[i].name) ? "lit" : "dark");
     return parts.join(QStringLiteral(", "));
 }
 
@@ -524,7 +543,10 @@ QString circleFault(const QImage &client, const QRect &square)
     const int twiceCentre = square.left() + square.right();
     if (top.first + top.second != twiceCentre || bottom.first + bottom.second != twiceCentre) {
         return QStringLiteral("outline spans x %1-%2 on top, %3-%4 at the bottom")
-                .arg(top.first).arg(top.second).arg(bottom.first).arg(bottom.second);
+            .arg(top.first)
+            .arg(top.second)
+            .arg(bottom.first)
+            .arg(bottom.second);
     }
     return {};
 }
@@ -534,7 +556,10 @@ QString circleFault(const QImage &client, const QRect &square)
 QString buttonFault(const QImage &client, const QRect &button, QRgb background)
 {
     const QPoint middle = button.center();
-    const struct { QPoint edge, outside; } sides[] = {
+    const struct
+    {
+        QPoint edge, outside;
+    } sides[] = {
         {{middle.x(), button.top()}, {middle.x(), button.top() - 1}},
         {{middle.x(), button.bottom()}, {middle.x(), button.bottom() + 1}},
         {{button.left(), middle.y()}, {button.left() - 1, middle.y()}},
@@ -544,7 +569,9 @@ QString buttonFault(const QImage &client, const QRect &button, QRgb background)
         const QRgb edge = client.pixel(side.edge), outside = client.pixel(side.outside);
         if (edge == background || outside != background) {
             return QStringLiteral("at %1,%2 the edge is %3 and outside it %4")
-                    .arg(side.edge.x()).arg(side.edge.y()).arg(rgb(edge), rgb(outside));
+                .arg(side.edge.x())
+                .arg(side.edge.y())
+                .arg(rgb(edge), rgb(outside));
         }
     }
     return {};
@@ -586,7 +613,10 @@ private slots:
     void tooltipOnlyOverHotAreas();
 
 private:
-    QPoint belowMenu(QPoint p) const { return m_main.client.topLeft() + QPoint(0, m_menuHeight) + p; }
+    QPoint belowMenu(QPoint p) const
+    {
+        return m_main.client.topLeft() + QPoint(0, m_menuHeight) + p;
+    }
     QPoint showButton(int which) const;
     std::optional<Window> showCircuit(int which);
     QList<QPoint> openMenu(const QString &title, const QStringList &items);
@@ -603,12 +633,13 @@ void DesktopTest::initTestCase()
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
              "run through with-desktop.sh, which provides an X display");
     // Another build can stand in for the one this test was built with.
-    const QString program = qEnvironmentVariable("VOLTWISE_PROGRAM", QStringLiteral(VOLTWISE_PROGRAM));
+    const QString program = qEnvironmentVariable("VOLTWISE_PROGRAM",
+                                                 QStringLiteral(VOLTWISE_PROGRAM));
     QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
     for (const char *tool : {"xdotool", "xwininfo", "xprop"}) {
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
                  qPrintable(QStringLiteral("%1 is missing (Debian packages xdotool, x11-utils)")
-                                    .arg(QString::fromLatin1(tool))));
+                                .arg(QString::fromLatin1(tool))));
     }
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1600, 1000));
     m_program.setProgram(program);
@@ -665,7 +696,8 @@ void DesktopTest::saveScreen()
     if (QTest::currentDataTag())
         tag += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
     tag.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("tst_desktop-%1.png").arg(tag));
+    const QString path = QDir::current().absoluteFilePath(
+        QStringLiteral("tst_desktop-%1.png").arg(tag));
     if (grab(QRect(0, 0, 1600, 1000)).save(path))
         qInfo("The screen at the failure: %s", qPrintable(path));
 }
@@ -704,10 +736,13 @@ QString DesktopTest::menuTitleCentreFault(const QString &title, QPoint *centre)
     const auto words = inkRuns(client, bar, Qt::Horizontal, 8);
     const QStringList titles{QStringLiteral("File"), QStringLiteral("Help")};
     if (words.size() != titles.size())
-        return QStringLiteral("%1 titles in the menu bar instead of %2").arg(words.size()).arg(titles.size());
+        return QStringLiteral("%1 titles in the menu bar instead of %2")
+            .arg(words.size())
+            .arg(titles.size());
     const int index = titles.indexOf(title);
     for (int i = 0; i < titles.size(); ++i) {
-        const QRect area(words[i].first - 1, bar.top(), words[i].second - words[i].first + 3, bar.height());
+        const QRect area(words[i].first - 1, bar.top(), words[i].second - words[i].first + 3,
+                         bar.height());
         const QString fault = textDifference(client, area, titles[i], programFont());
         if (!fault.isEmpty())
             return QStringLiteral("menu title %1: %2").arg(i + 1).arg(fault);
@@ -730,13 +765,15 @@ QList<QPoint> DesktopTest::openMenu(const QString &title, const QStringList &ite
     if (!click(titleCentre))
         return {};
     std::optional<Window> popup;
-    const bool opened = QTest::qWaitFor([&] {
-        for (const Window &window : programWindows()) {
-            if (window.overrideRedirect && windowType(window).contains("MENU"))
-                popup = window;
-        }
-        return bool(popup);
-    }, responseMs);
+    const bool opened = QTest::qWaitFor(
+        [&] {
+            for (const Window &window : programWindows()) {
+                if (window.overrideRedirect && windowType(window).contains("MENU"))
+                    popup = window;
+            }
+            return bool(popup);
+        },
+        responseMs);
     if (!opened) {
         qWarning("no menu opened under \"%s\"", qPrintable(title));
         return {};
@@ -750,24 +787,27 @@ QList<QPoint> DesktopTest::openMenu(const QString &title, const QStringList &ite
     }
     QString fault;
     QList<QPoint> centres;
-    const bool itemsShown = QTest::qWaitFor([&] {
-        const QImage menu = grab(popup->client);
-        const QRect inside = menu.rect().adjusted(3, 3, -3, -3);
-        const auto rows = inkRuns(menu, inside, Qt::Vertical, 4);
-        if (rows.size() != items.size()) {
-            fault = QStringLiteral("%1 items instead of %2").arg(rows.size()).arg(items.size());
-            return false;
-        }
-        centres.clear();
-        for (int i = 0; i < items.size(); ++i) {
-            const QRect row(inside.left(), rows[i].first - 1, inside.width(), rows[i].second - rows[i].first + 3);
-            fault = textDifference(menu, row, items[i], programFont());
-            if (!fault.isEmpty())
+    const bool itemsShown = QTest::qWaitFor(
+        [&] {
+            const QImage menu = grab(popup->client);
+            const QRect inside = menu.rect().adjusted(3, 3, -3, -3);
+            const auto rows = inkRuns(menu, inside, Qt::Vertical, 4);
+            if (rows.size() != items.size()) {
+                fault = QStringLiteral("%1 items instead of %2").arg(rows.size()).arg(items.size());
                 return false;
-            centres << popup->client.topLeft() + row.center();
-        }
-        return true;
-    }, responseMs);
+            }
+            centres.clear();
+            for (int i = 0; i < items.size(); ++i) {
+                const QRect row(inside.left(), rows[i].first - 1, inside.width(),
+                                rows[i].second - rows[i].first + 3);
+                fault = textDifference(menu, row, items[i], programFont());
+                if (!fault.isEmpty())
+                    return false;
+                centres << popup->client.topLeft() + row.center();
+            }
+            return true;
+        },
+        responseMs);
     if (!itemsShown) {
         qWarning("the \"%s\" menu: %s", qPrintable(title), qPrintable(fault));
         return {};
@@ -792,8 +832,11 @@ void DesktopTest::startsWithTheMainWindowAlone()
     const QRgb background = client.pixel(600, m_menuHeight + 30);
     for (const QRect &button : showButtons) {
         const QString fault = buttonFault(client, button.translated(0, m_menuHeight), background);
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("Show button at %1,%2: %3")
-                                                     .arg(button.x()).arg(button.y()).arg(fault)));
+        QVERIFY2(fault.isEmpty(),
+                 qPrintable(QStringLiteral("Show button at %1,%2: %3")
+                                .arg(button.x())
+                                .arg(button.y())
+                                .arg(fault)));
     }
 }
 
@@ -830,34 +873,37 @@ void DesktopTest::menuOpensMessageBoxes()
     // spans that are not the box's background.
     QList<QPair<int, int>> buttons;
     int bottom = 0;
-    QVERIFY(QTest::qWaitFor([&] {
-        const QImage image = grab(box->client);
-        const QRgb background = image.pixel(2, image.height() - 2);
-        bottom = 0;
-        for (int y = image.height() - 1; y > 0 && !bottom; --y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) != background) {
-                    bottom = y;
-                    break;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QImage image = grab(box->client);
+            const QRgb background = image.pixel(2, image.height() - 2);
+            bottom = 0;
+            for (int y = image.height() - 1; y > 0 && !bottom; --y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) != background) {
+                        bottom = y;
+                        break;
+                    }
                 }
             }
-        }
-        buttons.clear();
-        const int y = bottom - 3;
-        for (int x = 0; bottom && x < image.width(); ++x) {
-            if (image.pixel(x, y) == background)
-                continue;
-            if (buttons.isEmpty() || x > buttons.last().second + 1)
-                buttons.append({x, x});
-            else
-                buttons.last().second = x;
-        }
-        return !buttons.isEmpty();
-    }, responseMs));
+            buttons.clear();
+            const int y = bottom - 3;
+            for (int x = 0; bottom && x < image.width(); ++x) {
+                if (image.pixel(x, y) == background)
+                    continue;
+                if (buttons.isEmpty() || x > buttons.last().second + 1)
+                    buttons.append({x, x});
+                else
+                    buttons.last().second = x;
+            }
+            return !buttons.isEmpty();
+        },
+        responseMs));
     QCOMPARE(buttons.size(), 1);
     QVERIFY2(buttons[0].second - buttons[0].first > 40, "the button is too narrow to be one");
 
-    QVERIFY(click(box->client.topLeft() + QPoint((buttons[0].first + buttons[0].second) / 2, bottom - 8)));
+    QVERIFY(click(box->client.topLeft()
+                  + QPoint((buttons[0].first + buttons[0].second) / 2, bottom - 8)));
     QVERIFY2(waitUntilGone(caption), "OK did not close the box");
     QVERIFY(waitUntilActive(m_main));
     // The main window takes clicks again.
@@ -907,18 +953,21 @@ void DesktopTest::showsCircuitModallyAtItsPlace()
 
     // Both switches open; only the second implementation's NAND output is high.
     QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which),
-                              expectedPicture(false, false, which == 0 ? "" : "Out2"),
-                              responseMs);
+                              expectedPicture(false, false, which == 0 ? "" : "Out2"), responseMs);
     const QImage client = grab(circuit->client);
     for (const Lamp &lamp : lamps) {
-        const QString fault = circleFault(client, QRect(lamp.topLeft[which], QSize(lampSize, lampSize)));
+        const QString fault = circleFault(client,
+                                          QRect(lamp.topLeft[which], QSize(lampSize, lampSize)));
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("lamp %1: %2").arg(lamp.name, fault)));
     }
     for (const Switch &sw : switches) {
         for (const QPoint &dot : sw.contacts) {
             const QString fault = circleFault(client, QRect(dot, QSize(12, 12)));
-            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("contact dot at %1,%2: %3")
-                                                         .arg(dot.x()).arg(dot.y()).arg(fault)));
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(QStringLiteral("contact dot at %1,%2: %3")
+                                    .arg(dot.x())
+                                    .arg(dot.y())
+                                    .arg(fault)));
         }
     }
     const QString closeFault = buttonFault(client, closeButton, client.pixel(1000, 250));
@@ -935,8 +984,8 @@ void DesktopTest::showsCircuitModallyAtItsPlace()
     // A click on the circuit after them still works, and has been handled
     // after them: had they done anything, it would show by now.
     QVERIFY(click(circuit->client.topLeft() + switches[0].hotArea.center()));
-    QTRY_COMPARE_WITH_TIMEOUT(switchPicture(grab(circuit->client), switches[0]), QStringLiteral("closed"),
-                              responseMs);
+    QTRY_COMPARE_WITH_TIMEOUT(switchPicture(grab(circuit->client), switches[0]),
+                              QStringLiteral("closed"), responseMs);
     QCOMPARE(namesOf(programWindows()), shown);
     QCOMPARE(activeWindowId(), circuit->id);
 }
@@ -947,7 +996,11 @@ void DesktopTest::hidesCircuit_data()
 {
     QTest::addColumn<int>("which");
     QTest::addColumn<int>("how");
-    const struct { Hiding how; const char *name; } ways[] = {
+    const struct
+    {
+        Hiding how;
+        const char *name;
+    } ways[] = {
         {byCloseButton, "Close button"},
         {byTitleBar, "title bar close button"},
         {bySpace, "Space on the focused Close"},
@@ -993,7 +1046,8 @@ void DesktopTest::switchTogglesAnywhereInItsHotArea_data()
     QTest::addColumn<int>("switchIndex");
     for (int which : {0, 1}) {
         for (int sw : {0, 1})
-            QTest::addRow("implementation %d, switch %s", which + 1, switches[sw].name) << which << sw;
+            QTest::addRow("implementation %d, switch %s", which + 1, switches[sw].name)
+                << which << sw;
     }
 }
 
@@ -1016,12 +1070,14 @@ void DesktopTest::switchTogglesAnywhereInItsHotArea()
         QVERIFY(click(circuit->client.topLeft() + place));
         closed = !closed;
         const QString wanted = closed ? QStringLiteral("closed") : QStringLiteral("open");
-        const bool flipped = QTest::qWaitFor([&] {
-            return switchPicture(grab(circuit->client), sw) == wanted;
-        }, responseMs);
-        QVERIFY2(flipped, qPrintable(QStringLiteral("after a click at %1,%2 switch %3 is %4")
-                                             .arg(place.x()).arg(place.y()).arg(sw.name)
-                                             .arg(switchPicture(grab(circuit->client), sw))));
+        const bool flipped = QTest::qWaitFor(
+            [&] { return switchPicture(grab(circuit->client), sw) == wanted; }, responseMs);
+        QVERIFY2(flipped,
+                 qPrintable(QStringLiteral("after a click at %1,%2 switch %3 is %4")
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(sw.name)
+                                .arg(switchPicture(grab(circuit->client), sw))));
         QCOMPARE(switchPicture(grab(circuit->client), other), QStringLiteral("open"));
     }
 }
@@ -1030,7 +1086,11 @@ void DesktopTest::clicksOutsideHotAreasChangeNothing_data()
 {
     QTest::addColumn<int>("which");
     QTest::addColumn<QPoint>("place");
-    const struct { const char *what; QPoint place; } places[] = {
+    const struct
+    {
+        const char *what;
+        QPoint place;
+    } places[] = {
         {"wire", {60, 72}},
         {"lower part of a contact dot", {96, 70}},
         {"lamp A", {192, 73}},
@@ -1064,7 +1124,8 @@ void DesktopTest::clicksOutsideHotAreasChangeNothing()
     QVERIFY(click(circuit->client.topLeft() + switches[1].hotArea.center()));
     QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which).section(", ", 1, 1),
                               QStringLiteral("switch B closed"), responseMs);
-    const QString lit = which == 0 ? QStringLiteral("B Out2 Out") : QStringLiteral("B Out1 Out2 Out");
+    const QString lit = which == 0 ? QStringLiteral("B Out2 Out")
+                                   : QStringLiteral("B Out1 Out2 Out");
     QCOMPARE(circuitPicture(*circuit, which), expectedPicture(false, true, lit));
     QCOMPARE(namesOf(programWindows()), (QStringList{mainTitle, circuitTitles[which]}));
 }
@@ -1100,7 +1161,8 @@ void DesktopTest::lampsFollowTheGates()
         QVERIFY(click(circuit->client.topLeft() + switches[0].hotArea.center()));
     if (b)
         QVERIFY(click(circuit->client.topLeft() + switches[1].hotArea.center()));
-    QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit), responseMs);
+    QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit),
+                              responseMs);
 }
 
 void DesktopTest::circuitComesBackWhereAndAsItWasLeft_data()
@@ -1112,9 +1174,9 @@ void DesktopTest::circuitComesBackWhereAndAsItWasLeft_data()
     QTest::addColumn<QString>("lit");
     QTest::addColumn<bool>("byTitleBar");
     QTest::newRow("implementation 1, Close button")
-            << 0 << QPoint(100, 72) << true << false << "A Out1 Out" << false;
+        << 0 << QPoint(100, 72) << true << false << "A Out1 Out" << false;
     QTest::newRow("implementation 2, title bar close button")
-            << 1 << QPoint(-150, 230) << true << true << "A B Out1" << true;
+        << 1 << QPoint(-150, 230) << true << true << "A B Out1" << true;
 }
 
 void DesktopTest::circuitComesBackWhereAndAsItWasLeft()
@@ -1137,7 +1199,8 @@ void DesktopTest::circuitComesBackWhereAndAsItWasLeft()
     const QPoint origin = circuit->client.topLeft();
     const QPoint grip(frame.center().x(), frame.top() + frameExtents(*circuit).top() / 2);
     QStringList steps{"mousemove"};
-    steps << at(grip) << "mousedown" << "1";
+    steps << at(grip) << "mousedown"
+          << "1";
     for (int step = 1; step <= 4; ++step)
         steps << "mousemove" << at(grip + by * step / 4);
     QVERIFY(xdotool(steps));
@@ -1158,15 +1221,18 @@ void DesktopTest::circuitComesBackWhereAndAsItWasLeft()
         QVERIFY(click(circuit->client.topLeft() + switches[0].hotArea.center()));
     if (b)
         QVERIFY(click(circuit->client.topLeft() + switches[1].hotArea.center()));
-    QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit), responseMs);
+    QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit),
+                              responseMs);
 
-    QVERIFY(click(byTitleBar ? closeButtonOf(*circuit) : circuit->client.topLeft() + closeButton.center()));
+    QVERIFY(click(byTitleBar ? closeButtonOf(*circuit)
+                             : circuit->client.topLeft() + closeButton.center()));
     QVERIFY(waitUntilGone(circuitTitles[which]));
     circuit = showCircuit(which);
     QVERIFY(circuit);
     QCOMPARE(frameOf(*circuit).topLeft(), frame.topLeft() + by);
     QCOMPARE(circuit->client.size(), circuitClientSize);
-    QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit), responseMs);
+    QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit),
+                              responseMs);
 }
 
 void DesktopTest::tooltipOnlyOverHotAreas_data()
@@ -1195,7 +1261,12 @@ void DesktopTest::tooltipOnlyOverHotAreas()
     // place is reached from outside the window once the last tooltip has
     // gone, as a hand would: from one place with a tooltip straight to the
     // next, Qt may carry the tooltip over or drop it.
-    const struct { const char *what; QPoint place; bool hint; } places[] = {
+    const struct
+    {
+        const char *what;
+        QPoint place;
+        bool hint;
+    } places[] = {
         {"hot area A", switches[0].hotArea.center(), true},
         {"lamp A", {192, 73}, false},
         {"hot area B", switches[1].hotArea.center() + QPoint(10, 5), true},
@@ -1217,13 +1288,18 @@ void DesktopTest::tooltipOnlyOverHotAreas()
         const QPoint offset = tip->client.topLeft() - pointer;
         QVERIFY2(offset.x() >= 0 && offset.x() <= 32 && offset.y() >= 0 && offset.y() <= 32,
                  qPrintable(QStringLiteral("the tooltip over %1 is %2,%3 from the pointer")
-                                    .arg(p.what).arg(offset.x()).arg(offset.y())));
+                                .arg(p.what)
+                                .arg(offset.x())
+                                .arg(offset.y())));
         QString fault;
-        const bool hintShown = QTest::qWaitFor([&] {
-            const QImage image = grab(tip->client);
-            fault = textDifference(image, image.rect().adjusted(2, 2, -2, -2), tooltipText, programFont());
-            return fault.isEmpty();
-        }, responseMs);
+        const bool hintShown = QTest::qWaitFor(
+            [&] {
+                const QImage image = grab(tip->client);
+                fault = textDifference(image, image.rect().adjusted(2, 2, -2, -2), tooltipText,
+                                       programFont());
+                return fault.isEmpty();
+            },
+            responseMs);
         QVERIFY2(hintShown, qPrintable(QStringLiteral("tooltip over %1: %2").arg(p.what, fault)));
     }
     QVERIFY(hover(restingPlace));

@@ -55,13 +55,15 @@ std::optional<QRect> clientOf(const QString &title)
 {
     const QString id = run(QStringLiteral("xdotool"),
                            {"search", "--onlyvisible", "--limit", "1", "--name", "^" + title + "$"})
-                               .trimmed();
+                           .trimmed();
     if (id.isEmpty())
         return std::nullopt;
     const QString info = run(QStringLiteral("xwininfo"), {"-id", id});
     const auto number = [&](const char *label) {
         return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s*(-?\\d+)"))
-                .match(info).captured(1).toInt();
+            .match(info)
+            .captured(1)
+            .toInt();
     };
     if (!info.contains(QLatin1String("IsViewable")))
         return std::nullopt;
@@ -72,9 +74,9 @@ std::optional<QRect> clientOf(const QString &title)
 QImage grab(const QRect &area)
 {
     return QGuiApplication::primaryScreen()
-            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The menu bar ends in a line across the window, right of its titles.
@@ -96,7 +98,7 @@ double luminance(QRgb color)
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * channel(qRed(color)) + 0.7152 * channel(qGreen(color))
-            + 0.0722 * channel(qBlue(color));
+        + 0.0722 * channel(qBlue(color));
 }
 
 double contrast(QRgb a, QRgb b)
@@ -108,7 +110,7 @@ double contrast(QRgb a, QRgb b)
 struct Text
 {
     QRgb background = 0, ink = 0;
-    int left = -1, right = -1;  // columns with ink, within the area
+    int left = -1, right = -1; // columns with ink, within the area
 };
 
 // An area holding one text on a plain background: the background is its
@@ -191,7 +193,12 @@ const Area circuitFixed[] = {
 };
 // Parts of the gate pictures that nothing else covers, as [picture, its
 // place in the window, the part in picture coordinates].
-const struct { const char *file; QPoint place; QRect part; } pictureParts[] = {
+const struct
+{
+    const char *file;
+    QPoint place;
+    QRect part;
+} pictureParts[] = {
     {"not", {298, 81}, {36, 0, 58, 40}},
     {"and", {438, 51}, {29, 0, 60, 70}},
     {"or", {668, 112}, {30, 0, 55, 70}},
@@ -205,10 +212,10 @@ const QRect wires[] = {
 
 struct Shot
 {
-    QImage main;      // the client area below the menu bar
+    QImage main; // the client area below the menu bar
     QImage menuBar;
     QImage circuit;
-    QString libraries;  // what the process had loaded
+    QString libraries; // what the process had loaded
     QString output;
 };
 
@@ -263,15 +270,18 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
     Shot shot;
     std::optional<QRect> main;
     int menuHeight = 0;
-    const bool mainShown = QTest::qWaitFor([&] {
-        main = clientOf(mainTitle);
-        if (!main)
-            return false;
-        const QImage client = grab(*main);
-        menuHeight = menuHeightOf(client, scale);
-        // Drawn, and with the theme's last word said: the memo stands in cream.
-        return menuHeight > 10 && client.pixel(QPoint(400, 200) * scale + QPoint(0, menuHeight)) == cream;
-    }, responseMs);
+    const bool mainShown = QTest::qWaitFor(
+        [&] {
+            main = clientOf(mainTitle);
+            if (!main)
+                return false;
+            const QImage client = grab(*main);
+            menuHeight = menuHeightOf(client, scale);
+            // Drawn, and with the theme's last word said: the memo stands in cream.
+            return menuHeight > 10
+                && client.pixel(QPoint(400, 200) * scale + QPoint(0, menuHeight)) == cream;
+        },
+        responseMs);
     if (!mainShown) {
         finish();
         *fault = QStringLiteral("the main window was not drawn:\n") + program.readAll();
@@ -284,17 +294,19 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
     const int belowMenu = client.height() - 696 * scale;
     shot.menuBar = client.copy(0, 0, client.width(), belowMenu);
     shot.main = client.copy(0, belowMenu, client.width(), 696 * scale);
-    shot.libraries = QString::fromLatin1(run(QStringLiteral("cat"),
-                                             {QStringLiteral("/proc/%1/maps").arg(program.processId())})
-                                                 .toLatin1());
+    shot.libraries = QString::fromLatin1(
+        run(QStringLiteral("cat"), {QStringLiteral("/proc/%1/maps").arg(program.processId())})
+            .toLatin1());
 
     // The focus starts on the first Show button.
     run(QStringLiteral("xdotool"), {"key", "space"});
     std::optional<QRect> circuit;
-    const bool circuitShown = QTest::qWaitFor([&] {
-        circuit = clientOf(circuitTitle);
-        return circuit && grab(*circuit).pixel(QPoint(400, 30) * scale) == white;
-    }, responseMs);
+    const bool circuitShown = QTest::qWaitFor(
+        [&] {
+            circuit = clientOf(circuitTitle);
+            return circuit && grab(*circuit).pixel(QPoint(400, 30) * scale) == white;
+        },
+        responseMs);
     if (!circuitShown) {
         finish();
         *fault = QStringLiteral("the circuit window was not drawn:\n") + program.readAll();
@@ -324,21 +336,21 @@ void DesktopsTest::looks_data()
 {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<int>("scale");
-    QTest::addColumn<QString>("theme");      // the theme plugin that must be loaded
+    QTest::addColumn<QString>("theme"); // the theme plugin that must be loaded
     QTest::addColumn<bool>("dark");
 
     const QString darkScheme = QStringLiteral(
-            "[Appearance]\n"
-            "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
-            "custom_palette=true\n"
-            "style=Fusion\n"
-            "[Fonts]\n"
-            "general=\"DejaVu Serif,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n"
-            "fixed=\"DejaVu Sans Mono,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n");
+        "[Appearance]\n"
+        "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+        "custom_palette=true\n"
+        "style=Fusion\n"
+        "[Fonts]\n"
+        "general=\"DejaVu Serif,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n"
+        "fixed=\"DejaVu Sans Mono,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n");
     QTest::newRow("no theme") << QStringList{"QT_QPA_PLATFORMTHEME="} << 1 << QString() << false;
     QTest::newRow("qt6ct, dark scheme, DejaVu Serif 12")
-            << QStringList{"QT_QPA_PLATFORMTHEME=qt6ct", "VOLTWISE_QT6CT_CONF=" + darkScheme} << 1
-            << "libqt6ct.so" << true;
+        << QStringList{"QT_QPA_PLATFORMTHEME=qt6ct", "VOLTWISE_QT6CT_CONF=" + darkScheme} << 1
+        << "libqt6ct.so" << true;
     QTest::newRow("GTK theme") << QStringList{"QT_QPA_PLATFORMTHEME=", "XDG_CURRENT_DESKTOP=GNOME"}
                                << 1 << "libqgtk3.so" << false;
     QTest::newRow("scale 2") << QStringList{"QT_QPA_PLATFORMTHEME=", "QT_SCALE_FACTOR=2"} << 2
@@ -373,7 +385,8 @@ void DesktopsTest::looks()
             QCOMPARE(differingPixels(shot->main.copy(area.rect), m_plain.main.copy(area.rect)), 0);
         }
         for (const Area &area : circuitFixed) {
-            QCOMPARE(differingPixels(shot->circuit.copy(area.rect), m_plain.circuit.copy(area.rect)), 0);
+            QCOMPARE(
+                differingPixels(shot->circuit.copy(area.rect), m_plain.circuit.copy(area.rect)), 0);
         }
     } else {
         // Sharp, not pixels doubled: the drawings at twice the size, and
@@ -389,7 +402,7 @@ void DesktopsTest::looks()
     }
     for (const auto &part : pictureParts) {
         const QString file = QStringLiteral(":/gates/%1%2.jpg")
-                                     .arg(QLatin1String(part.file), scale == 1 ? "" : "@2x");
+                                 .arg(QLatin1String(part.file), scale == 1 ? "" : "@2x");
         const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
         QVERIFY2(!picture.isNull(), qPrintable(file));
         const QImage drawn = shot->circuit.copy(scaled(part.part.translated(part.place), scale));
@@ -401,21 +414,26 @@ void DesktopsTest::looks()
         const Text text = textIn(image, scaled(area.rect, scale));
         const Text reference = textIn(plain, area.rect);
         const double ratio = contrast(text.ink, text.background);
-        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: ink #%2 on #%3, contrast %4")
-                                                  .arg(area.what)
-                                                  .arg(text.ink & 0xffffff, 6, 16, QLatin1Char('0'))
-                                                  .arg(text.background & 0xffffff, 6, 16, QLatin1Char('0'))
-                                                  .arg(ratio, 0, 'f', 1)));
-        const int width = text.right - text.left + 1, plainWidth = reference.right - reference.left + 1;
+        QVERIFY2(ratio >= 4.5,
+                 qPrintable(QStringLiteral("%1: ink #%2 on #%3, contrast %4")
+                                .arg(area.what)
+                                .arg(text.ink & 0xffffff, 6, 16, QLatin1Char('0'))
+                                .arg(text.background & 0xffffff, 6, 16, QLatin1Char('0'))
+                                .arg(ratio, 0, 'f', 1)));
+        const int width = text.right - text.left + 1,
+                  plainWidth = reference.right - reference.left + 1;
         QVERIFY2(qAbs(width - plainWidth * scale) <= scale,
                  qPrintable(QStringLiteral("%1: text %2 pixels wide, %3 without a theme")
-                                    .arg(area.what).arg(width).arg(plainWidth * scale)));
+                                .arg(area.what)
+                                .arg(width)
+                                .arg(plainWidth * scale)));
     };
     for (const Area &area : mainTexts)
         checkText(shot->main, m_plain.main, area);
     for (const Area &area : circuitTexts)
         checkText(shot->circuit, m_plain.circuit, area);
-    checkText(shot->menuBar, m_plain.menuBar, Area{"menu bar", QRect(2, 3, 120, m_plain.menuBar.height() - 6)});
+    checkText(shot->menuBar, m_plain.menuBar,
+              Area{"menu bar", QRect(2, 3, 120, m_plain.menuBar.height() - 6)});
 }
 
 QTEST_MAIN(DesktopsTest)

@@ -85,7 +85,7 @@ memos_shown || fail "the screen does not show the main window"
 kill "$program_pid"; wait "$program_pid" 2>/dev/null; program_pid=''
 stop_weston
 
-echo "== native Wayland: every window, modality, switches, lamps, closing"
+echo "== native Wayland: every window, modality, switches, lamps, closing, no maximising"
 start_weston native
 export QT_QPA_PLATFORM=wayland
 # Under the sanitizers, the leaks of Qt's Wayland platform are recognised by
@@ -97,6 +97,7 @@ export QT_QPA_PLATFORM=wayland
 "$tests/tst_circuitwindows" elementsStandAtTheirRectangles laterElementsArePaintedOverEarlierOnes \
     clicksToggleOnlyInsideTheHotAreas everySwitchStateShowsTheModel gridShowsTheTruthTableAndNeverChanges \
     showingIsModalAndEndsWithCancel reshowingKeepsPlaceAndState windowsKeepTheirOwnState \
+    noWindowStaysMaximized \
     || fail "the circuit windows on native Wayland"
 "$program" >"$work/native.log" 2>&1 &
 program_pid=$!

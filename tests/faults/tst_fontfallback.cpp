@@ -60,11 +60,10 @@ int reportMemoFonts(int argc, char **argv)
         const QFont font = memo->font();
         const QFontMetrics metrics(font);
         const bool inFont = metrics.inFont(QLatin1Char('A')) && metrics.inFont(circledPlus)
-                && metrics.inFont(middleDot);
-        out << QFontInfo(font).family() << '|' << metrics.horizontalAdvance(QLatin1Char('A'))
-            << '|' << metrics.horizontalAdvance(circledPlus) << '|'
-            << metrics.horizontalAdvance(middleDot) << '|' << int(inFont) << '|'
-            << warnings.join(QLatin1Char(' ')) << '\n';
+            && metrics.inFont(middleDot);
+        out << QFontInfo(font).family() << '|' << metrics.horizontalAdvance(QLatin1Char('A')) << '|'
+            << metrics.horizontalAdvance(circledPlus) << '|' << metrics.horizontalAdvance(middleDot)
+            << '|' << int(inFont) << '|' << warnings.join(QLatin1Char(' ')) << '\n';
     }
     return 0;
 }
@@ -103,7 +102,7 @@ QList<MemoFont> FontFallbackTest::runWithFonts(const QStringList &folders)
     config += QStringLiteral("  <cachedir>%1/cache</cachedir>\n"
                              "  <selectfont><rejectfont><glob>*DejaVuSansMono*</glob>"
                              "</rejectfont></selectfont>\n</fontconfig>\n")
-                      .arg(scratch.path());
+                  .arg(scratch.path());
     QFile file(scratch.filePath(QStringLiteral("fonts.conf")));
     if (!file.open(QIODevice::WriteOnly) || file.write(config.toUtf8()) < 0)
         return {};
@@ -141,8 +140,7 @@ void FontFallbackTest::memosWithoutDejaVuSansMono_data()
     QTest::newRow("only the required fonts") << required << false;
     // Nimbus Mono PS (fonts-urw-base35) has both symbols in its one column.
     QTest::newRow("with the URW fonts")
-            << (required + QStringList{QStringLiteral("/usr/share/fonts/opentype/urw-base35")})
-            << true;
+        << (required + QStringList{QStringLiteral("/usr/share/fonts/opentype/urw-base35")}) << true;
 }
 
 void FontFallbackTest::memosWithoutDejaVuSansMono()
@@ -160,10 +158,10 @@ void FontFallbackTest::memosWithoutDejaVuSansMono()
         QVERIFY2(memo.family != QLatin1String("DejaVu Sans Mono"),
                  "fontconfig still offers the rejected face");
         const QString columns = QStringLiteral("%1: A %2, ⊕ %3, · %4 pixels")
-                                        .arg(memo.family)
-                                        .arg(memo.columnA)
-                                        .arg(memo.columnPlus)
-                                        .arg(memo.columnDot);
+                                    .arg(memo.family)
+                                    .arg(memo.columnA)
+                                    .arg(memo.columnPlus)
+                                    .arg(memo.columnDot);
         if (oneColumnFaceLeft) {
             QVERIFY2(memo.inFont, qPrintable(columns));
             QVERIFY2(memo.columnPlus == memo.columnA && memo.columnDot == memo.columnA,
