@@ -12,6 +12,8 @@
 # Usage: wayland.sh PROGRAM TESTS_DIR
 set -u
 program=$1 tests=$2
+# shellcheck source=tests/wait.sh
+source "$(dirname "$0")/../wait.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/voltwise-wayland.XXXXXX") || exit 1
 weston_pid='' program_pid=''
 finish() {
@@ -38,11 +40,11 @@ start_weston() {
     weston --backend=headless-backend.so --use-pixman --socket=voltwise --idle-time=0 \
         --width=1600 --height=1000 --debug ${2:+--xwayland} >"$runtime/weston.log" 2>&1 &
     weston_pid=$!
-    for _ in $(seq 100); do
-        [ -S "$runtime/voltwise" ] && { [ -z "${2:-}" ] || grep -q 'listening on display' "$runtime/weston.log"; } && break
-        kill -0 "$weston_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    weston_ready() {
+        ! kill -0 "$weston_pid" 2>/dev/null \
+            || { [ -S "$runtime/voltwise" ] && { [ -z "${2:-}" ] || grep -q 'listening on display' "$runtime/weston.log"; }; }
+    }
+    wait_for 10 weston_ready "$@"
     [ -S "$runtime/voltwise" ] || { cat "$runtime/weston.log" >&2; fail "weston did not start"; }
     if [ -n "${2:-}" ]; then
         DISPLAY=$(grep -o 'listening on display :[0-9]*' "$runtime/weston.log" | grep -o ':[0-9]*')
@@ -69,19 +71,29 @@ memos_shown() {
     [ "$cream" -gt 200000 ]
 }
 
-await() {
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-    return 1
+# Runs a test program on native Wayland, once more if it met the one crash
+# that is Qt 6.4's own: its Wayland client's event thread and the main thread
+# may both release one protocol object as windows go, and libwayland aborts.
+# Later Qt releases lock there; any other failure fails at once.
+on_native_wayland() {
+    local log=$work/native-test.log status
+    for attempt in 1 2; do
+        "$@" >"$log" 2>&1 && { cat "$log"; return 0; }
+        status=$?
+        cat "$log"
+        grep -q "wl_proxy_unref: Assertion .proxy->refcount > 0. failed" "$log" || return "$status"
+        echo "== Qt 6.4's Wayland client aborted in its own race (attempt $attempt); again"
+    done
+    return "$status"
 }
 
 echo "== Wayland with XWayland: the program chooses X"
 start_weston with-x x
 env -u QT_QPA_PLATFORM "$program" >"$work/with-x.log" 2>&1 &
 program_pid=$!
-await xdotool search --onlyvisible --name '^Logic gates: XOR$' >/dev/null \
+wait_for 10 xdotool search --onlyvisible --name '^Logic gates: XOR$' >/dev/null \
     || { cat "$work/with-x.log" >&2; fail "no main window on XWayland's display $DISPLAY"; }
-sleep 1
-memos_shown || fail "the screen does not show the main window"
+wait_for 10 memos_shown || fail "the screen does not show the main window"
 kill "$program_pid"; wait "$program_pid" 2>/dev/null; program_pid=''
 stop_weston
 
@@ -91,15 +103,15 @@ export QT_QPA_PLATFORM=wayland
 # Under the sanitizers, the leaks of Qt's Wayland platform are recognised by
 # their whole stacks.
 [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
-"$tests/tst_explanationwindow" startsWithOnlyTheMainWindowShown elementsStandAtTheirRectangles \
+on_native_wayland "$tests/tst_explanationwindow" startsWithOnlyTheMainWindowShown elementsStandAtTheirRectangles \
     fontsHaveTheirPixelHeights memosAreReadOnlyAndShowTheirWholeText messageBoxes exitEndsTheEventLoop \
     || fail "the explanation window on native Wayland"
-"$tests/tst_circuitwindows" elementsStandAtTheirRectangles laterElementsArePaintedOverEarlierOnes \
+on_native_wayland "$tests/tst_circuitwindows" elementsStandAtTheirRectangles laterElementsArePaintedOverEarlierOnes \
     clicksToggleOnlyInsideTheHotAreas everySwitchStateShowsTheModel gridShowsTheTruthTableAndNeverChanges \
     showingIsModalAndEndsWithCancel reshowingKeepsPlaceAndState windowsKeepTheirOwnState \
     noWindowStaysMaximized \
     || fail "the circuit windows on native Wayland"
 "$program" >"$work/native.log" 2>&1 &
 program_pid=$!
-await memos_shown || { cat "$work/native.log" >&2; fail "the program's main window never showed on native Wayland"; }
+wait_for 10 memos_shown || { cat "$work/native.log" >&2; fail "the program's main window never showed on native Wayland"; }
 echo "PASS"
