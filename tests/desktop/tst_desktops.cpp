@@ -79,6 +79,25 @@ QImage grab(const QRect &area)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The area as it shows once it holds still: a theme applies its last settings
+// once the event loop runs, so a first picture may be about to change.
+QImage settledGrab(const QRect &area)
+{
+    QImage last = grab(area);
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            QTest::qWait(100);
+            const QImage now = grab(area);
+            const bool still = now == last;
+            last = now;
+            return still;
+        },
+        responseMs);
+    if (!settled)
+        qWarning("The picture kept changing for %d ms", responseMs);
+    return last;
+}
+
 // The menu bar ends in a line across the window, right of its titles.
 int menuHeightOf(const QImage &client, int scale)
 {
@@ -287,10 +306,8 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
         *fault = QStringLiteral("the main window was not drawn:\n") + program.readAll();
         return std::nullopt;
     }
-    // A theme applies its settings once the event loop runs; let it.
-    QTest::qWait(500);
     // The form's 696 rows lie below the menu bar.
-    const QImage client = grab(*main);
+    const QImage client = settledGrab(*main);
     const int belowMenu = client.height() - 696 * scale;
     shot.menuBar = client.copy(0, 0, client.width(), belowMenu);
     shot.main = client.copy(0, belowMenu, client.width(), 696 * scale);
@@ -312,8 +329,7 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
         *fault = QStringLiteral("the circuit window was not drawn:\n") + program.readAll();
         return std::nullopt;
     }
-    QTest::qWait(200);
-    shot.circuit = grab(*circuit);
+    shot.circuit = settledGrab(*circuit);
     finish();
     shot.output = QString::fromUtf8(program.readAll());
     return shot;
