@@ -20,6 +20,19 @@ bool onNativeWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+void unmaximize(QWidget *window)
+{
+    const auto restore = [window] {
+        window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+    };
+    // A Wayland compositor gives the window back its earlier size only once
+    // the maximised state it sent has been taken on.
+    if (onNativeWayland())
+        QMetaObject::invokeMethod(window, restore, Qt::QueuedConnection);
+    else
+        restore();
+}
+
 class MaximizeGuard : public QObject
 {
 public:
@@ -31,7 +44,7 @@ protected:
         auto *window = static_cast<QWidget *>(watched);
         if (event->type() == QEvent::WindowStateChange) {
             if (window->windowState() & Qt::WindowMaximized)
-                window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+                unmaximize(window);
         } else if (event->type() == QEvent::Show && onNativeWayland()) {
             // Wayland has no word for "no maximise button": a window that
             // cannot change its size is the one sign a compositor reads.
