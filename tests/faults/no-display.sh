@@ -14,8 +14,10 @@ program=$(realpath "$1")
 limit=5
 
 # A display number with neither a socket nor a lock file: no server there.
+# The abstract socket counts too: it is seen from every root on the machine.
 display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] \
+    || grep -q "@/tmp/.X11-unix/X$display\$" /proc/net/unix 2>/dev/null; do
     display=$((display + 1))
 done
 plugin=voltwise-no-such-plugin
