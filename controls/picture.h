@@ -10,8 +10,8 @@
 
 // A gate picture drawn opaque at its natural size from the widget's top-left
 // corner; on a scaled screen from a copy drawn at twice the size, named like
-// the picture with "@2x" before its suffix. A picture that cannot be loaded stops the program: a
-// circuit with a blank gate would teach the wrong thing.
+// the picture with "@2x" before its suffix. A picture that cannot be loaded
+// stops the program: a circuit with a blank gate would teach the wrong thing.
 class Picture : public QWidget
 {
     Q_OBJECT
