@@ -2,157 +2,71 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The yardstick for bench/run.sh: the least a Qt Widgets program can be that
-// looks like Voltwise's main window and opens a modal window in which a click
-// on switch A redraws what it redraws in Voltwise: three lamps, the caption
-// that overlaps one of them and the switch's two moving pieces.
-// It is set up as the program is (style, fonts, device pixels) and holds the
-// same amount of text, so what it costs is what Qt itself costs; whatever
-// Voltwise costs beyond it is Voltwise's own.
+// The yardstick for bench/run.sh: Voltwise's own forms, compiled by uic from
+// the same files, with the least stand-ins for the controls that Voltwise
+// draws itself (bench/floor/), and nothing that Voltwise adds to them: no
+// accessibility, no key bindings, no guards against themes or maximising, no
+// measuring for a monospaced face. Like Voltwise it builds all three windows
+// before it shows the first, and it is set up as Voltwise is (style, fonts,
+// device pixels, icon), so what it costs is what Qt itself costs for the same
+// windows; whatever Voltwise costs beyond it is Voltwise's own.
+
+#include "ui_circuitwindow.h"
+#include "ui_voltwise.h"
+#include "ui_xor_impl1.h"
+#include "ui_xor_impl2.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStyleFactory>
 
 namespace {
 
-// The main window's memo texts, so that both programs lay out the same text.
-const char *const memoTexts[] = {
-    "To get a high output, a XOR gate with 2 inputs A and B requires either A high while B is "
-    "low, or B high while A is low. In algebraic terms, you can express this by:\n"
-    "               _         _\n"
-    "  A \u2295 B = (A \u00b7 B) + (B \u00b7 A)\n"
-    "\n"
-    "To make the XOR, gate this means:\n"
-    "  - take an AND gate with inputs A and inverted B\n"
-    "  - take another AND gate with inputs inverted A and B\n"
-    "  - take the output of these two gates as inputs for an OR gate",
-    "Applying Boolean algebra:\n"
-    "               _         _\n"
-    "  A \u2295 B = (A \u00b7 B) + (B \u00b7 A)\n"
-    "               _         _         _         _\n"
-    "        = (A \u00b7 B) + (B \u00b7 A) + (A \u00b7 A) + (B \u00b7 B)\n"
-    "               _   _         _   _\n"
-    "        = A \u00b7 (A + B) + B \u00b7 (A + B)\n"
-    "               _____         _____\n"
-    "        = A \u00b7 (A \u00b7 B) + B \u00b7 (A \u00b7 B)\n"
-    "                     _____\n"
-    "        = (A + B) \u00b7 (A \u00b7 B)\n"
-    "\n"
-    "To make the XOR gate, this means:\n"
-    "  - take an OR gate with inputs A and B\n"
-    "  - take a NAND gate with inputs A and B\n"
-    "  - take the outputs of these two gates as inputs for an AND gate",
-};
+constexpr Qt::WindowFlags formFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// A lamp as Voltwise draws one: lit is solid, dark is hatching on white.
-class Lamp : public QWidget
+// The forms give font sizes in pixels, which Qt Designer cannot hold.
+void applyFontHeights(QWidget *form)
 {
-public:
-    Lamp(const QColor &color, QWidget *parent)
-        : QWidget(parent),
-          m_color(color)
-    {
-    }
-
-    void setLit(bool lit)
-    {
-        m_lit = lit;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        const QRect outline = rect().adjusted(0, 0, -1, -1);
-        if (!m_lit) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::white);
-            painter.drawEllipse(outline);
+    for (QWidget *element : form->findChildren<QWidget *>()) {
+        const QVariant height = element->property("fontHeight");
+        if (height.isValid()) {
+            QFont font = element->font();
+            font.setPixelSize(height.toInt());
+            element->setFont(font);
         }
-        painter.setPen(Qt::black);
-        painter.setBrush(QBrush(m_color, m_lit ? Qt::SolidPattern : Qt::DiagCrossPattern));
-        painter.drawEllipse(outline);
     }
+}
 
-private:
-    QColor m_color;
-    bool m_lit = false;
-};
-
-// A rectangle with a black outline, drawn as Voltwise draws one: the white
-// panel and the switch's stem and lever.
-class Block : public QWidget
+// A circuit window: its own elements, then the shared ones over them, and a
+// truth table of the same 25 cells (which digit a cell holds costs nothing).
+template<typename OwnForm>
+class CircuitWindow : public QDialog, public OwnForm, public Ui::CircuitWindow
 {
 public:
-    Block(const QColor &color, const QRect &geometry, QWidget *parent)
-        : QWidget(parent),
-          m_color(color)
+    CircuitWindow()
+        : QDialog(nullptr, formFlags)
     {
-        setGeometry(geometry);
+        OwnForm::setupUi(this);
+        Ui::CircuitWindow::setupUi(this);
+        Shape1->lower();
+        applyFontHeights(this);
+        QFont titleFont = StringGrid1->font();
+        titleFont.setBold(true);
+        const QStringList titles{QStringLiteral("    A"), QStringLiteral("    B"),
+                                 QStringLiteral(" Out1"), QStringLiteral(" Out2"),
+                                 QStringLiteral("  Out")};
+        for (int column = 0; column < titles.size(); ++column) {
+            auto *title = new QTableWidgetItem(titles[column]);
+            title->setFont(titleFont);
+            StringGrid1->setItem(0, column, title);
+            for (int row = 1; row < StringGrid1->rowCount(); ++row) {
+                auto *cell = new QTableWidgetItem(QStringLiteral("    %1").arg(row % 2));
+                cell->setFont(StringGrid1->font());
+                StringGrid1->setItem(row, column, cell);
+            }
+        }
+        connect(btClose, &QPushButton::clicked, this, &QWidget::close);
     }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::black);
-        painter.fillRect(rect().adjusted(1, 1, -1, -1), m_color);
-    }
-
-private:
-    QColor m_color;
-};
-
-// What one click on Voltwise's switch A changes in Implementation 1: the
-// stem and lever move 5 pixels, and lamps A, Out1 and Out turn on or off.
-class Switch : public QWidget
-{
-public:
-    Switch(QWidget *stem, QWidget *lever, const QList<Lamp *> &lamps, QWidget *parent)
-        : QWidget(parent),
-          m_stem(stem),
-          m_lever(lever),
-          m_lamps(lamps)
-    {
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        m_pressed = event->button() == Qt::LeftButton;
-    }
-
-    // Counted on a release inside, as Voltwise's hot areas.
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        const bool click = m_pressed && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint());
-        m_pressed = false;
-        if (!click)
-            return;
-        m_closed = !m_closed;
-        const int travel = m_closed ? 5 : -5;
-        m_stem->move(m_stem->x(), m_stem->y() + travel);
-        m_lever->move(m_lever->x(), m_lever->y() + travel);
-        for (Lamp *lamp : std::as_const(m_lamps))
-            lamp->setLit(m_closed);
-    }
-
-private:
-    QWidget *m_stem;
-    QWidget *m_lever;
-    QList<Lamp *> m_lamps;
-    bool m_closed = false;
-    bool m_pressed = false;
 };
 
 } // namespace
@@ -166,70 +80,40 @@ int main(int argc, char *argv[])
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(15);
     application.setFont(font);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icon/voltwise-%1.png").arg(size), QSize(size, size));
+    application.setWindowIcon(icon);
 
-    // The circuit window's panel, lamps and switch A where Voltwise has them.
-    QDialog dialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    dialog.setWindowTitle(QStringLiteral("Baseline dialog"));
-    dialog.resize(1196, 338);
-    new Block(Qt::white, {16, 16, 836, 256}, &dialog);
-    const struct
-    {
-        QColor color;
-        QRect geometry;
-    } lampPlaces[] = {
-        {QColor(0, 255, 0), {167, 48, 50, 50}},
-        {QColor(255, 255, 0), {558, 62, 50, 50}},
-        {QColor(255, 0, 0), {788, 122, 50, 50}},
-    };
-    QList<Lamp *> lamps;
-    for (const auto &place : lampPlaces) {
-        lamps << new Lamp(place.color, &dialog);
-        lamps.last()->setGeometry(place.geometry);
-    }
-    // Lamp Out1's caption reaches into the lamp's square, so it is drawn again
-    // whenever the lamp is.
-    auto *caption = new QLabel(QStringLiteral("Out1"), &dialog);
-    QFont captionFont = caption->font();
-    captionFont.setPixelSize(17);
-    caption->setFont(captionFont);
-    caption->move(528, 104);
-    caption->adjustSize();
-    auto *lever = new Block(Qt::black, {92, 56, 35, 5}, &dialog);
-    auto *stem = new Block(Qt::black, {107, 46, 5, 10}, &dialog);
-    (new Switch(stem, lever, lamps, &dialog))->setGeometry(80, 40, 56, 28);
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Baseline"));
-    QMenu *file = window.menuBar()->addMenu(QStringLiteral("File"));
-    QObject::connect(file->addAction(QStringLiteral("Exit")), &QAction::triggered, &window,
-                     &QWidget::close);
-    auto *central = new QWidget;
-    window.setCentralWidget(central);
-
-    QFont memoFont(QStringLiteral("DejaVu Sans Mono"));
-    memoFont.setPixelSize(15);
-    QPalette memoPalette;
-    memoPalette.setColor(QPalette::Base, QColor(255, 251, 240));
-    const QRect memoRects[] = {{10, 88, 796, 176}, {10, 336, 796, 304}};
-    const int labelTops[] = {56, 304};
-    const int buttonTops[] = {280, 656};
-    for (int i = 0; i < 2; ++i) {
-        auto *label = new QLabel(QStringLiteral("Implementation %1:").arg(i + 1), central);
-        label->move(10, labelTops[i]);
-        auto *memo = new QPlainTextEdit(QString::fromUtf8(memoTexts[i]), central);
-        memo->setGeometry(memoRects[i]);
-        memo->setReadOnly(true);
-        memo->setFocusPolicy(Qt::ClickFocus);
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QMainWindow window(nullptr, formFlags);
+    Ui::TfVoltwise main;
+    main.setupUi(&window);
+    applyFontHeights(&window);
+    for (QPlainTextEdit *memo : {main.Memo1, main.Memo2}) {
+        QFont memoFont = memo->font();
+        memoFont.setFamily(QStringLiteral("DejaVu Sans Mono"));
         memo->setFont(memoFont);
-        memo->setPalette(memoPalette);
-        auto *button = new QPushButton(QStringLiteral("Show"), central);
-        button->setGeometry(712, buttonTops[i], 94, 31);
-        QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::exec);
     }
-    // The client area below the menu bar is Voltwise's: 814 by 696.
-    window.resize(814, 696 + window.menuBar()->sizeHint().height());
+    // The form's size is the client area, which lies below the menu bar.
+    window.resize(window.width(), window.height() + main.mMenu->sizeHint().height());
+
+    CircuitWindow<Ui::TfXOR1> implementation1;
+    CircuitWindow<Ui::TfXOR2> implementation2;
+    implementation2.shOut2->setLit(true);
+    // What one click on switch A changes: the stem and lever move 5 pixels,
+    // and lamps A, Out1 and Out turn on or off.
+    implementation1.imSw1->onClick = [&implementation1, closed = false]() mutable {
+        closed = !closed;
+        const int travel = closed ? 5 : -5;
+        for (QWidget *piece : {implementation1.shSw1a, implementation1.shSw1b})
+            piece->move(piece->x(), piece->y() + travel);
+        for (Lamp *lamp : {implementation1.shA, implementation1.shOut1, implementation1.shOut})
+            lamp->setLit(closed);
+    };
+
+    QObject::connect(main.btShow1, &QPushButton::clicked, &implementation1, &QDialog::exec);
+    QObject::connect(main.btShow2, &QPushButton::clicked, &implementation2, &QDialog::exec);
+    QObject::connect(main.mFileExit, &QAction::triggered, &window, &QWidget::close);
     window.show();
     return application.exec();
 }

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef FLOOR_LAMP_H
+#define FLOOR_LAMP_H
+
+#include "shape.h"
+
+// A lamp is a circle, hatched when off and solid when on; its caption is only
+// for screen readers, which the floor does without.
+class Lamp : public Shape
+{
+public:
+    explicit Lamp(QWidget *parent)
+        : Shape(parent)
+    {
+        setShape(Ellipse);
+    }
+
+    void setCaption(const QString &) { }
+    void setLit(bool lit) { setBrushStyle(lit ? Qt::SolidPattern : Qt::DiagCrossPattern); }
+};
+
+#endif
