@@ -12,7 +12,8 @@
 # is taken). Prints each figure's minimum, median and maximum over the runs,
 # the ratio of the medians and the target. Not part of the test suite.
 # Usage: bench/run.sh [--quick] [--runs N] [--clicks N] [--idle SECONDS] [--theme NAME]
-#   --quick  one run of each, short idle and few clicks: only shows that it works
+#   --quick  one run of each after a warm-up, short idle and few clicks: only
+#            shows that it works
 #   --theme  the Qt platform theme both programs run under (default none); for
 #            qt6ct, with a dark scheme and DejaVu Serif 12, as the end-to-end tests
 # Build first (cmake --build build); BUILD_DIR chooses another build folder.
@@ -24,7 +25,7 @@ runs=5 clicks=100 idle=10 warmups=1 theme=''
 arguments=("$@")
 while [ $# -gt 0 ]; do
     case $1 in
-        --quick) runs=1 clicks=20 idle=2 warmups=0 ;;
+        --quick) runs=1 clicks=20 idle=2 ;;
         --runs) runs=$2; shift ;;
         --clicks) clicks=$2; shift ;;
         --idle) idle=$2; shift ;;
