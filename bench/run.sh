@@ -11,26 +11,28 @@
 # click on a switch to the lamp's new pixels (bench/xprobe.cpp says how each
 # is taken). Prints each figure's minimum, median and maximum over the runs,
 # the ratio of the medians and the target. Not part of the test suite.
-# Usage: bench/run.sh [--quick] [--runs N] [--clicks N] [--idle SECONDS] [--theme NAME]
-#   --quick  one run of each after a warm-up, short idle and few clicks: only
-#            shows that it works
-#   --theme  the Qt platform theme both programs run under (default none); for
-#            qt6ct, with a dark scheme and DejaVu Serif 12, as the end-to-end tests
+# Usage: bench/run.sh [--quick] [--runs N] [--startups N] [--clicks N] [--idle SECONDS] [--theme NAME]
+#   --quick     one run of each after a warm-up, short idle and few clicks: only
+#               shows that it works
+#   --startups  further launches of each that take only the start-up (default 20)
+#   --theme     the Qt platform theme both programs run under (default none); for
+#               qt6ct, with a dark scheme and DejaVu Serif 12, as the end-to-end tests
 # Build first (cmake --build build); BUILD_DIR chooses another build folder.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
-runs=5 clicks=100 idle=10 warmups=1 theme=''
+runs=5 startups=20 clicks=100 idle=10 warmups=1 theme=''
 arguments=("$@")
 while [ $# -gt 0 ]; do
     case $1 in
-        --quick) runs=1 clicks=20 idle=2 ;;
+        --quick) runs=1 startups=2 clicks=20 idle=2 ;;
         --runs) runs=$2; shift ;;
+        --startups) startups=$2; shift ;;
         --clicks) clicks=$2; shift ;;
         --idle) idle=$2; shift ;;
         --theme) theme=$2; shift ;;
-        *) echo "usage: $0 [--quick] [--runs N] [--clicks N] [--idle SECONDS] [--theme NAME]" >&2; exit 2 ;;
+        *) echo "usage: $0 [--quick] [--runs N] [--startups N] [--clicks N] [--idle SECONDS] [--theme NAME]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -76,7 +78,7 @@ fi
 # click. Both watch lamp A at (167, 48) in their window, 50 by 50.
 # shellcheck disable=SC2054  # the commas are in the points, X,Y
 measure() {
-    local name=$1 command=("$program")
+    local name=$1 idle=$2 clicks=$3 command=("$program")
     [ "$name" = baseline ] && command=("$baseline")
     "$probe" --idle "$idle" --clicks "$clicks" --hot 90,45 --hot 126,62 -- "${command[@]}" \
         2>>"$work/programs.log" || {
@@ -88,13 +90,14 @@ measure() {
 
 results=$work/results
 echo "Voltwise against the baseline on Xvfb, platform theme ${theme:-none}: $runs runs each" \
-     "after $warmups warm-up, taking turns; $idle s idle and $clicks clicks a run; $(nproc) processors"
+     "after $warmups warm-up, taking turns; $idle s idle and $clicks clicks a run;" \
+     "$startups more launches each for start-up; $(nproc) processors"
 for ((run = 1 - warmups; run <= runs; run++)); do
     # Each goes first in every other run, so neither always has the warmer caches.
     order=(voltwise baseline)
     [ $((run % 2)) -eq 0 ] && order=(baseline voltwise)
     for name in "${order[@]}"; do
-        output=$(measure "$name")
+        output=$(measure "$name" "$idle" "$clicks")
         if [ "$run" -ge 1 ]; then
             printf 'program %s\n%s\n' "$name" "$output" >>"$results"
         fi
@@ -102,6 +105,15 @@ for ((run = 1 - warmups; run <= runs; run++)); do
     if [ "$run" -ge 1 ]; then
         echo "run $run of $runs done" >&2
     fi
+done
+# Start-up varies most from launch to launch: it gets launches of its own.
+for ((launch = 1; launch <= startups; launch++)); do
+    order=(voltwise baseline)
+    [ $((launch % 2)) -eq 0 ] && order=(baseline voltwise)
+    for name in "${order[@]}"; do
+        output=$(measure "$name" 0.1 0)
+        printf 'program %s\n%s\n' "$name" "$(grep '^startup_ms ' <<<"$output")" >>"$results"
+    done
 done
 echo
 "$probe" table "$results" voltwise baseline
