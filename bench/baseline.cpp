@@ -11,6 +11,9 @@
 // device pixels, icon), so what it costs is what Qt itself costs for the same
 // windows; whatever Voltwise costs beyond it is Voltwise's own.
 
+// The forms need what Voltwise does to every form to look the same: its
+// window flags and font heights.
+#include "../controls/form.h"
 #include "ui_circuitwindow.h"
 #include "ui_voltwise.h"
 #include "ui_xor_impl1.h"
@@ -21,22 +24,6 @@
 
 namespace {
 
-constexpr Qt::WindowFlags formFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-// The forms give font sizes in pixels, which Qt Designer cannot hold.
-void applyFontHeights(QWidget *form)
-{
-    for (QWidget *element : form->findChildren<QWidget *>()) {
-        const QVariant height = element->property("fontHeight");
-        if (height.isValid()) {
-            QFont font = element->font();
-            font.setPixelSize(height.toInt());
-            element->setFont(font);
-        }
-    }
-}
-
 // A circuit window: its own elements, then the shared ones over them, and a
 // truth table of the same 25 cells (which digit a cell holds costs nothing).
 template<typename OwnForm>
@@ -44,12 +31,12 @@ class CircuitWindow : public QDialog, public OwnForm, public Ui::CircuitWindow
 {
 public:
     CircuitWindow()
-        : QDialog(nullptr, formFlags)
+        : QDialog(nullptr, Form::windowFlags)
     {
         OwnForm::setupUi(this);
         Ui::CircuitWindow::setupUi(this);
         Shape1->lower();
-        applyFontHeights(this);
+        Form::applyFontHeights(this);
         QFont titleFont = StringGrid1->font();
         titleFont.setBold(true);
         const QStringList titles{QStringLiteral("    A"), QStringLiteral("    B"),
@@ -85,10 +72,10 @@ int main(int argc, char *argv[])
         icon.addFile(QStringLiteral(":/icon/voltwise-%1.png").arg(size), QSize(size, size));
     application.setWindowIcon(icon);
 
-    QMainWindow window(nullptr, formFlags);
+    QMainWindow window(nullptr, Form::windowFlags);
     Ui::TfVoltwise main;
     main.setupUi(&window);
-    applyFontHeights(&window);
+    Form::applyFontHeights(&window);
     for (QPlainTextEdit *memo : {main.Memo1, main.Memo2}) {
         QFont memoFont = memo->font();
         memoFont.setFamily(QStringLiteral("DejaVu Sans Mono"));
