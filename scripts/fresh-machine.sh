@@ -4,22 +4,43 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Checks the README's promise that scripts/test.sh alone sets up, builds and
-# passes on a fresh Debian 12 or 13: makes a bare minbase root of the release,
+# Checks the README's promise that its two commands alone set up, build and
+# work on a fresh Debian 12 or 13: makes a bare minbase root of the release,
 # puts a clean clone of the commit checked out here (HEAD; uncommitted changes
-# are not part of it) in it and runs the command there under chroot.
-# Run as root; needs debootstrap and network. CI runs it for Debian 13.
-# Usage: fresh-machine.sh [--keep] [RELEASE] [DIR]
-#   RELEASE bookworm (Debian 12, the default) or trixie (Debian 13)
-#   DIR     where the root goes, as a path with a slash (default: a new
-#           folder under /var/tmp)
-#   --keep  leave the root in place; a later run on the same DIR reuses it
-#           (then nothing is left to install, so only the build is tested afresh)
+# are not part of it) in it and runs the commands there under chroot.
+# Run as root; needs debootstrap and network, and for the run command the
+# test packages here (an X server, openbox, xdotool) to show its window on.
+# Usage: fresh-machine.sh [--keep] [--command run|test|both] [RELEASE] [DIR]
+#   --command  which command to check (default both, as CI does):
+#              run   scripts/run.sh without a display (the program's one line
+#                    and status 1), then configuring with the tests (one clear
+#                    message naming the missing package), then run.sh again
+#                    on a private X server of this machine: the explanation
+#                    window appears, the window manager closes it, status 0,
+#                    and nothing is installed or built again;
+#              test  scripts/setup.sh test, then scripts/test.sh;
+#              both  run, then test, then run.sh on a private X server again.
+#   RELEASE    bookworm (Debian 12, the default) or trixie (Debian 13)
+#   DIR        where the root goes, as a path with a slash (default: a new
+#              folder under /var/tmp)
+#   --keep     leave the root in place; a later run on the same DIR reuses it
+#              (then nothing is left to install, so only the build is tested afresh)
 # shellcheck disable=SC2317  # the clean-up is reached through the trap
 set -euo pipefail
 
-keep=0
-if [ "${1:-}" = --keep ]; then keep=1; shift; fi
+keep=0 command=both
+while [ $# -gt 0 ]; do
+    case $1 in
+        --keep) keep=1 ;;
+        --command) command=${2:-}; shift ;;
+        *) break ;;
+    esac
+    shift
+done
+case $command in
+    run|test|both) ;;
+    *) echo "fresh-machine.sh: --command is run, test or both" >&2; exit 2 ;;
+esac
 [ "$(id -u)" -eq 0 ] || { echo "fresh-machine.sh: run as root" >&2; exit 2; }
 repo=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/debian-root.sh
@@ -77,28 +98,75 @@ fi
 debian_root_mount "$root"
 in_root() { debian_root_run "$root" bash -c 'cd /root/voltwise && "$@"' bash "$@"; }
 
-# setup.sh first, on its own, so the set-up and build get their own time;
-# test.sh then finds everything in place and just runs the suite. If setup.sh
-# fails, test.sh (which starts with it) would fail the same way.
-start=$SECONDS
+declare -A took installed
 status=0
-in_root bash scripts/setup.sh test 2>&1 | tee "$log" || status=$?
-t_setup=$((SECONDS - start))
-installed=$(sed -n 's/^Installing: //p' "$log")
+# Runs a step unless one has failed already, and keeps its time and what
+# setup.sh installed in it.
+step() {
+    local name=$1 start=$SECONDS
+    shift
+    [ "$status" -eq 0 ] || return 0
+    "$@" 2>&1 | tee "$log" || status=$?
+    took[$name]=$((SECONDS - start))
+    installed[$name]=$(sed -n 's/^Installing: //p' "$log")
+}
 
-t_tests=-
-if [ "$status" -eq 0 ]; then
-    start=$SECONDS
-    # setup.sh has installed all that the end-to-end tests need: none may skip.
-    in_root env VOLTWISE_REQUIRE_DESKTOP=1 bash scripts/test.sh || status=$?
-    t_tests=$((SECONDS - start))
+# No display: run.sh builds the program, which then says in one line that it
+# cannot open one and exits with 1.
+run_without_display() {
+    local code=0 out
+    out=$(in_root bash scripts/run.sh 2>&1) || code=$?
+    printf '%s\n' "$out"
+    if [ "$code" -ne 1 ]; then
+        echo "FAIL: without a display run.sh ended with status $code, not 1"; return 1
+    fi
+    tail -n 1 <<<"$out" | grep -q '^voltwise: cannot open a display' \
+        || { echo "FAIL: without a display the last line is not the program's own"; return 1; }
+}
+
+# The program's packages alone do not build the tests: configuring them
+# must stop with one message that names the package.
+tests_need_their_packages() {
+    local out
+    if out=$(in_root cmake -S . -B /tmp/tests-probe -DBUILD_TESTING=ON 2>&1); then
+        echo "FAIL: the tests configured with only the program's packages"; return 1
+    fi
+    grep -q 'install the Debian package' <<<"$out" && ! grep -q 'Generate step failed' <<<"$out" \
+        || { printf '%s\n' "$out"; echo "FAIL: configuring the tests did not name the missing package"; return 1; }
+    echo "Configuring the tests without their packages: $(grep -m1 -o 'install the Debian package [^ ]*' <<<"$out")"
+}
+
+run_on_display() {
+    local checklog
+    checklog=$(mktemp /tmp/voltwise-fresh-run.XXXXXX)
+    VOLTWISE_REQUIRE_DESKTOP=1 bash "$repo/tests/desktop/with-desktop.sh" \
+        bash "$repo/scripts/check-run.sh" "$root" "$checklog"
+    local code=$?
+    rm -f "$checklog"
+    return "$code"
+}
+
+if [ "$command" != test ]; then
+    step "run.sh, no display" run_without_display
+    step "tests configured" tests_need_their_packages
+    step "run.sh, on X" run_on_display
 fi
+if [ "$command" != run ]; then
+    # setup.sh first, on its own, so the set-up and build get their own time;
+    # test.sh then finds everything in place and just runs the suite.
+    step "setup.sh test" in_root bash scripts/setup.sh test
+    # setup.sh has installed all that the end-to-end tests need: none may skip.
+    step "test.sh" in_root env VOLTWISE_REQUIRE_DESKTOP=1 bash scripts/test.sh
+fi
+[ "$command" = both ] && step "run.sh after test.sh, on X" run_on_display
 
 echo
-echo "Release:         $release"
-echo "debootstrap:     ${t_bootstrap}s"
-echo "set-up + build:  ${t_setup}s"
-echo "tests:           ${t_tests}s"
-echo "Installed by setup.sh: ${installed:-nothing}"
+echo "Release:           $release"
+echo "debootstrap:       ${t_bootstrap}s"
+for name in "run.sh, no display" "tests configured" "run.sh, on X" "setup.sh test" "test.sh" \
+            "run.sh after test.sh, on X"; do
+    [ -n "${took[$name]:-}" ] || continue
+    printf '%-28s %ss; installed: %s\n' "$name:" "${took[$name]}" "${installed[$name]:-nothing}"
+done
 echo "Result: $([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)")"
 exit "$status"

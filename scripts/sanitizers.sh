@@ -12,25 +12,19 @@
 # Usage: sanitizers.sh [CTEST ARGUMENT...]   (after scripts/setup.sh test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=$(pwd)/build-asan
-reports=$build/sanitizer-reports
+# The preset "sanitizers" (CMakePresets.json) gives the flags, and the options
+# every test runs with: leaks are looked for, and stack use after return too,
+# which only newer toolchains do by default, so that every release finds the
+# same faults; each report goes to a file in build-asan/sanitizer-reports/.
+reports=$(pwd)/build-asan/sanitizer-reports
 
-flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$flags"
-cmake --build "$build" --parallel "$(nproc)"
+cmake --preset sanitizers
+cmake --build --preset sanitizers --parallel "$(nproc)"
 
 rm -rf "$reports"
 mkdir -p "$reports"
-# Stack use after return is looked for by default only by newer toolchains;
-# ask for it so that every release finds the same faults.
-export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:log_path=$reports/asan"
-export LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
-
 status=0
-(cd "$build" && ctest --output-on-failure --timeout 900 "$@") || status=$?
+ctest --preset sanitizers "$@" || status=$?
 
 if [ -n "$(ls -A "$reports")" ]; then
     echo "Sanitizer reports:"

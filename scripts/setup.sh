@@ -5,12 +5,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the Debian packages that are missing, then configures and builds
-# into build/. Usage: setup.sh [test]; "test" adds what the test suite needs.
+# into build/. Usage: setup.sh [test]
+# Without "test": only what building and running the program needs (the
+# preset "release"; a build folder that has the tests already keeps them).
+# With "test": also the test suite and everything it needs ("release-tests").
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
+preset=release
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-dejavu-core fonts-liberation2)
 if [ "${1:-}" = test ]; then
+    preset=release-tests
     packages+=(xvfb xauth openbox xdotool x11-utils imagemagick dbus
                desktop-file-utils appstream dpkg-dev file
                valgrind strace libxtst-dev libxdamage-dev fonts-urw-base35
@@ -39,13 +45,20 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
     sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "setup.sh: these packages are missing, and installing them needs root or sudo: ${missing[*]}" >&2
+            exit 1
+        }
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
+    # A desktop may be installing updates of its own: wait for it.
+    apt=(apt-get -q -o DPkg::Lock::Timeout=600)
+    "${sudo[@]}" "${apt[@]}" update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
+        "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
 fi
 
-cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$(nproc)"
+cmake --preset "$preset"
+cmake --build --preset "$preset" --parallel "$(nproc)"

@@ -9,8 +9,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
-cd build
-ctest --output-on-failure --timeout 600
-cd ..
+ctest --preset release-tests
 # The same suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 scripts/sanitizers.sh
