@@ -133,7 +133,8 @@ tests_need_their_packages() {
     fi
     grep -q 'install the Debian package' <<<"$out" && ! grep -q 'Generate step failed' <<<"$out" \
         || { printf '%s\n' "$out"; echo "FAIL: configuring the tests did not name the missing package"; return 1; }
-    echo "Configuring the tests without their packages: $(grep -m1 -o 'install the Debian package [^ ]*' <<<"$out")"
+    echo "Configuring the tests without their packages stops with:"
+    sed -n '/CMake Error/,/^$/p' <<<"$out"
 }
 
 run_on_display() {
