@@ -2,7 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "circuits.h"
+#include "circuitwindow.h"
 #include "displayfailure.h"
+#include "screenfit.h"
 #include "voltwise.h"
 #include "windowset.h"
 
@@ -37,6 +40,10 @@ int main(int argc, char *argv[])
     displayOpened();
     setUpApplication(application);
     WindowSet windows;
+    QList<QWidget *> all{fVoltwise};
+    for (const CircuitEntry &circuit : circuits)
+        all << circuit.window();
+    ScreenFit fit(all);
     fVoltwise->show();
     return application.exec();
 }
