@@ -1,0 +1,463 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The built program on the screens of small laptops, and on a large one, on
+// a real X server with openbox (with-desktop.sh; VOLTWISE_SCREEN sets the
+// size): every window lies wholly inside the area that panels leave free,
+// keeps its designed place and size wherever they fit, and works there as on
+// a large screen. Each case runs once on the bare screen and once with a
+// panel across the top, a window of this test's own that reserves its rows
+// as panels do (_NET_WM_STRUT_PARTIAL).
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#ifndef VOLTWISE_PROGRAM
+#error "VOLTWISE_PROGRAM must name the program under test"
+#endif
+
+namespace {
+
+constexpr int responseMs = 5000;
+constexpr int panelHeight = 32;
+
+const QString mainTitle = QStringLiteral("Logic gates: XOR");
+const QString circuitTitles[] = {QStringLiteral("XOR gate: Implementation 1"),
+                                 QStringLiteral("XOR gate: Implementation 2")};
+const QString helpCaption = QStringLiteral("\"Voltwise\" Help");
+
+// As designed: places of the frames, sizes of the client areas; the main
+// window's client area holds its menu bar above these 696 rows.
+const QPoint mainPlace(75, 18);
+const QSize mainFormSize(814, 696);
+const QPoint circuitPlaces[] = {{215, 268}, {266, 152}};
+const QSize circuitSize(1196, 338);
+
+// In a circuit window's client area, while it is not scrolled.
+const QRect switchAHotArea(80, 40, 56, 28);
+const QPoint lampACentre(192, 73);
+const QPoint lampBCentre(192, 224);
+const QRgb lampGreen = qRgb(0, 255, 0);
+const QRect closeButton(1092, 292, 86, 24);
+// Where a wheel scrolls the window, not an element: the circuit panel.
+const QPoint onPanel(400, 150);
+
+struct Tool
+{
+    bool ok = false;
+    QString output;
+};
+
+Tool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    Tool tool;
+    if (!process.waitForFinished(responseMs)) {
+        process.kill();
+        process.waitForFinished();
+        return tool;
+    }
+    tool.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    tool.output = QString::fromUtf8(process.readAllStandardOutput());
+    return tool;
+}
+
+bool xdotool(const QStringList &arguments)
+{
+    return run(QStringLiteral("xdotool"), arguments).ok;
+}
+
+bool click(QPoint point)
+{
+    return xdotool(
+        {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+}
+
+bool press(const QString &key)
+{
+    return xdotool({"key", key});
+}
+
+// Wheel clicks over a point: 4 up, 5 down, 6 left, 7 right.
+bool wheel(QPoint point, int button, int clicks)
+{
+    return xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click",
+                    "--repeat", QString::number(clicks), "--delay", "10", QString::number(button)});
+}
+
+QList<int> numbersIn(const QString &text)
+{
+    QList<int> numbers;
+    const QRegularExpression number(QStringLiteral("-?\\d+"));
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        numbers << it.next().captured().toInt();
+    return numbers;
+}
+
+struct Window
+{
+    QString id;
+    QRect client;
+    QMargins frame;
+    QRect outer() const { return client.marginsAdded(frame); }
+};
+
+// The visible, framed window with exactly this title.
+std::optional<Window> windowNamed(const QString &title)
+{
+    const Tool search = run(
+        QStringLiteral("xdotool"),
+        {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
+    const QString id = search.output.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (id.isEmpty())
+        return std::nullopt;
+    const Tool info = run(QStringLiteral("xwininfo"), {"-id", id});
+    if (!info.output.contains(QLatin1String("IsViewable")))
+        return std::nullopt;
+    const auto field = [&](const char *label) {
+        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s*(-?\\d+)"))
+            .match(info.output)
+            .captured(1)
+            .toInt();
+    };
+    const QList<int> extents = numbersIn(
+        run(QStringLiteral("xprop"), {"-id", id, "_NET_FRAME_EXTENTS"}).output.section('=', 1));
+    if (extents.size() != 4)
+        return std::nullopt;
+    return Window{id,
+                  QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                        field("Width"), field("Height")),
+                  QMargins(extents[0], extents[2], extents[1], extents[3])};
+}
+
+std::optional<Window> waitForWindow(const QString &title)
+{
+    std::optional<Window> window;
+    if (!QTest::qWaitFor([&] { return bool(window = windowNamed(title)); }, responseMs))
+        return std::nullopt;
+    return window;
+}
+
+bool waitUntilGone(const QString &title)
+{
+    return QTest::qWaitFor([&] { return !windowNamed(title); }, responseMs);
+}
+
+// What the window manager leaves free of panels, as it tells the clients.
+QRect workArea()
+{
+    const QList<int> area = numbersIn(
+        run(QStringLiteral("xprop"), {"-root", "_NET_WORKAREA"}).output.section('=', 1));
+    return area.size() >= 4 ? QRect(area[0], area[1], area[2], area[3]) : QRect();
+}
+
+QImage grab(const QRect &area)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A lit lamp is solid; a dark one is hatched on white.
+bool lampLit(const Window &circuit, QPoint centre)
+{
+    const QImage patch = grab(
+        QRect(circuit.client.topLeft() + centre - QPoint(6, 6), QSize(13, 13)));
+    for (int y = 0; y < patch.height(); ++y) {
+        for (int x = 0; x < patch.width(); ++x) {
+            if (patch.pixel(x, y) != lampGreen)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A dock across the top of the screen that reserves its rows, as a desktop's
+// panel does.
+class TopPanel
+{
+public:
+    explicit TopPanel(int height)
+    {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        m_connection = x11->connection();
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        const quint32 grey = 0x808080;
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0,
+                          screen->width_in_pixels, height, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXEL, &grey);
+        // At the place it asks for (USPosition), not where openbox would put it.
+        quint32 hints[18] = {1, 0, 0, screen->width_in_pixels, quint32(height)};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+        const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window,
+                            atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+        // Left, right, top, bottom, then where along each edge.
+        const quint32 strut[12] = {
+            0, 0, quint32(height), 0, 0, 0, 0, 0, 0, quint32(screen->width_in_pixels - 1), 0, 0};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window,
+                            atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12, strut);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, atom("_NET_WM_STRUT"),
+                            XCB_ATOM_CARDINAL, 32, 4, strut);
+        xcb_map_window(m_connection, m_window);
+        xcb_flush(m_connection);
+    }
+
+    ~TopPanel()
+    {
+        xcb_destroy_window(m_connection, m_window);
+        xcb_flush(m_connection);
+    }
+
+    TopPanel(const TopPanel &) = delete;
+    TopPanel &operator=(const TopPanel &) = delete;
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        const auto cookie = xcb_intern_atom(m_connection, false, std::strlen(name), name);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(m_connection, cookie, nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return atom;
+    }
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_window = 0;
+};
+
+} // namespace
+
+class SmallScreensTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void windowsLieInsideTheFreeArea_data();
+    void windowsLieInsideTheFreeArea();
+    void circuitWorksWholly_data();
+    void circuitWorksWholly();
+
+private:
+    void start(bool panel);
+    void checkPlaced(const Window &window, QPoint designedPlace, QSize designedSize);
+    std::optional<Window> showCircuit(int which, bool again = false);
+
+    QProcess m_program;
+    std::unique_ptr<TopPanel> m_panel;
+    QRect m_screen;
+    QRect m_free;
+    int m_menuHeight = 0;
+};
+
+void SmallScreensTest::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+             "run through with-desktop.sh, which provides an X display");
+    m_screen = QGuiApplication::primaryScreen()->geometry();
+    m_program.setProgram(
+        qEnvironmentVariable("VOLTWISE_PROGRAM", QStringLiteral(VOLTWISE_PROGRAM)));
+    m_program.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+void SmallScreensTest::cleanup()
+{
+    if (QTest::currentTestFailed()) {
+        grab(m_screen).save(QStringLiteral("tst_smallscreens-%1x%2-%3-%4.png")
+                                .arg(m_screen.width())
+                                .arg(m_screen.height())
+                                .arg(QString::fromLatin1(QTest::currentTestFunction()))
+                                .arg(QString::fromLatin1(QTest::currentDataTag())
+                                         .replace(QLatin1Char(' '), QLatin1Char('_'))));
+        qInfo("The program said:\n%s", m_program.readAll().constData());
+    }
+    m_program.kill();
+    m_program.waitForFinished(responseMs);
+    m_panel.reset();
+    QVERIFY(waitUntilGone(mainTitle));
+    QVERIFY(QTest::qWaitFor([] { return workArea().top() == 0; }, responseMs));
+}
+
+// The panel must be in place before the program starts.
+void SmallScreensTest::start(bool panel)
+{
+    if (panel)
+        m_panel = std::make_unique<TopPanel>(panelHeight);
+    const int freeTop = panel ? panelHeight : 0;
+    QVERIFY(QTest::qWaitFor([&] { return workArea().top() == freeTop; }, responseMs));
+    m_free = workArea();
+    QCOMPARE(m_free, m_screen.adjusted(0, freeTop, 0, 0));
+    // The pointer rests off the windows, in the bottom right corner.
+    QVERIFY(xdotool(
+        {"mousemove", QString::number(m_screen.right()), QString::number(m_screen.bottom())}));
+
+    m_program.start();
+    QVERIFY2(m_program.waitForStarted(responseMs), qPrintable(m_program.errorString()));
+    const auto main = waitForWindow(mainTitle);
+    QVERIFY2(main, "the main window never appeared");
+    // The menu bar ends in a line across the window, right of its titles.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QImage client = grab(main->client);
+            m_menuHeight = 0;
+            for (int y = 1; y < 60 && !m_menuHeight; ++y) {
+                if (client.pixel(600, y) != client.pixel(600, 0))
+                    m_menuHeight = y + 1;
+            }
+            return m_menuHeight > 10;
+        },
+        responseMs));
+}
+
+// Inside the free area; at its designed place and size where that lies
+// inside; moved just far enough in where it reaches past an edge, at its
+// designed size; and where that size cannot fit, as wide or as high as the
+// free area holds.
+void SmallScreensTest::checkPlaced(const Window &window, QPoint designedPlace, QSize designedSize)
+{
+    const QRect outer = window.outer();
+    QVERIFY2(m_free.contains(outer),
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4 reaches past the free area")
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(outer.width())
+                            .arg(outer.height())));
+    const QSize designedOuter = designedSize.grownBy(window.frame);
+    const bool wideEnough = designedOuter.width() <= m_free.width();
+    const bool highEnough = designedOuter.height() <= m_free.height();
+    if (wideEnough && highEnough) {
+        QCOMPARE(window.client.size(), designedSize);
+        const QRect designed(designedPlace, designedOuter);
+        const QPoint moved(
+            qMin(designed.x(), m_free.right() + 1 - designedOuter.width()),
+            qMax(qMin(designed.y(), m_free.bottom() + 1 - designedOuter.height()), m_free.top()));
+        QCOMPARE(outer.topLeft(), m_free.contains(designed) ? designedPlace : moved);
+        return;
+    }
+    if (!wideEnough)
+        QCOMPARE(outer.width(), m_free.width());
+    if (!highEnough)
+        QCOMPARE(outer.height(), m_free.height());
+}
+
+// The focus starts on the first Show button, Tab leads to the second, and
+// the focus stays on the button that showed a circuit.
+std::optional<Window> SmallScreensTest::showCircuit(int which, bool again)
+{
+    if (which == 1 && !again && !press(QStringLiteral("Tab")))
+        return std::nullopt;
+    if (!press(QStringLiteral("space")))
+        return std::nullopt;
+    return waitForWindow(circuitTitles[which]);
+}
+
+void SmallScreensTest::windowsLieInsideTheFreeArea_data()
+{
+    QTest::addColumn<bool>("panel");
+    QTest::newRow("bare screen") << false;
+    QTest::newRow("top panel") << true;
+}
+
+void SmallScreensTest::windowsLieInsideTheFreeArea()
+{
+    QFETCH(bool, panel);
+    start(panel);
+    if (QTest::currentTestFailed())
+        return;
+    const auto main = windowNamed(mainTitle);
+    QVERIFY(main);
+    checkPlaced(*main, mainPlace, mainFormSize + QSize(0, m_menuHeight));
+    if (QTest::currentTestFailed())
+        return;
+    for (int which = 0; which < 2; ++which) {
+        const auto circuit = showCircuit(which);
+        QVERIFY2(circuit, qPrintable(circuitTitles[which]));
+        checkPlaced(*circuit, circuitPlaces[which], circuitSize);
+        if (QTest::currentTestFailed())
+            return;
+        // The focus is on Close.
+        QVERIFY(press(QStringLiteral("space")));
+        QVERIFY(waitUntilGone(circuitTitles[which]));
+    }
+
+    // The Help box from the menu, by the pointer and the keys.
+    QVERIFY(click(main->client.topLeft() + QPoint(64, m_menuHeight / 2)));
+    QTest::qWait(300);
+    QVERIFY(press(QStringLiteral("Down")));
+    QVERIFY(press(QStringLiteral("Return")));
+    const auto box = waitForWindow(helpCaption);
+    QVERIFY2(box, "the Help box never appeared");
+    QVERIFY(m_free.contains(box->outer()));
+    QVERIFY(press(QStringLiteral("Return")));
+    QVERIFY(waitUntilGone(helpCaption));
+}
+
+void SmallScreensTest::circuitWorksWholly_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("panel");
+    QTest::newRow("implementation 1, bare screen") << 0 << false;
+    QTest::newRow("implementation 2, bare screen") << 1 << false;
+    QTest::newRow("implementation 1, top panel") << 0 << true;
+    QTest::newRow("implementation 2, top panel") << 1 << true;
+}
+
+void SmallScreensTest::circuitWorksWholly()
+{
+    QFETCH(int, which);
+    QFETCH(bool, panel);
+    start(panel);
+    if (QTest::currentTestFailed())
+        return;
+    const auto circuit = showCircuit(which);
+    QVERIFY(circuit);
+
+    // A switch by the pointer, the other by its key.
+    QVERIFY(!lampLit(*circuit, lampACentre));
+    QVERIFY(click(circuit->client.topLeft() + switchAHotArea.center()));
+    QTRY_VERIFY_WITH_TIMEOUT(lampLit(*circuit, lampACentre), responseMs);
+    QVERIFY(press(QStringLiteral("b")));
+    QTRY_VERIFY_WITH_TIMEOUT(lampLit(*circuit, lampBCentre), responseMs);
+
+    // Close, which a window too narrow for it shows once scrolled to the end.
+    const int hidden = circuitSize.width() - circuit->client.width();
+    if (hidden > 0)
+        QVERIFY(wheel(circuit->client.topLeft() + onPanel, 7, 40));
+    const QPoint close = circuit->client.topLeft() + closeButton.center() - QPoint(hidden, 0);
+    QVERIFY(circuit->client.contains(close));
+    QTest::qWait(300);
+    QVERIFY(click(close));
+    QVERIFY2(waitUntilGone(circuitTitles[which]), "Close did not close the circuit window");
+
+    // Shown again, where it was and as it was left.
+    const auto again = showCircuit(which, true);
+    QVERIFY(again);
+    QCOMPARE(again->outer(), circuit->outer());
+    if (hidden > 0)
+        QVERIFY(wheel(again->client.topLeft() + onPanel, 6, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(lampLit(*again, lampACentre), responseMs);
+    QVERIFY(lampLit(*again, lampBCentre));
+}
+
+QTEST_MAIN(SmallScreensTest)
+#include "tst_smallscreens.moc"
