@@ -27,6 +27,9 @@ namespace {
 // The window manager answers at once; one that claims to but never does
 // costs this much, once.
 constexpr int frameAnswerMs = 500;
+// Wider and higher than the frames of the window managers we know, title bar
+// and borders together, also on screens that they scale by two.
+constexpr QSize largestFrame(100, 100);
 
 bool onX()
 {
@@ -163,6 +166,10 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
 void ScreenFit::fit(QWidget *window)
 {
     const QRect room = screenOf(window)->availableGeometry();
+    // Asking for the frame takes a few milliseconds; a window that would lie
+    // inside with any frame there is needs no asking.
+    if (room.contains(QRect(window->pos(), window->size() + largestFrame)))
+        return;
     const QMargins frame = frameOf(window);
     const QSize most = room.size().shrunkBy(frame);
     QSize size = window->size();
