@@ -60,7 +60,7 @@ QList<quint32> property32(xcb_connection_t *connection, xcb_window_t window, xcb
 }
 
 // Qt learns a window's frame on X only once the window manager has framed
-// it, too late to choose its place and scale; but a window manager tells the
+// it, too late to choose its place and size; but a window manager tells the
 // frame it will give a window not yet shown when asked (EWMH
 // _NET_REQUEST_FRAME_EXTENTS). Without one that does, there is no frame.
 QMargins requestFrame(QWidget *window)
