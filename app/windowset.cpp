@@ -6,6 +6,7 @@
 
 #include "accessibility.h"
 #include "circuits.h"
+#include "form.h"
 #include "voltwise.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ private:
 
 WindowSet::WindowSet()
 {
-    createForm(fVoltwise);
+    Form::create(fVoltwise);
     for (const CircuitEntry &circuit : circuits)
         circuit.create();
 }

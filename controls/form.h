@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include <new>
+
 // What our windows need of their forms beyond what Qt Designer can express.
 namespace Form {
 
@@ -36,6 +38,22 @@ void keepTextBlack(QWidget *element);
 // of the text takes the same single column, so that lines of "_" stand
 // exactly over the symbols they negate.
 QFont monospacedFontFor(const QString &text, const QFont &preferred);
+
+// Stores the window in its global variable before constructing it, so that
+// code run by the constructor can already reach the window through it.
+template<typename Window>
+void create(Window *&instance)
+{
+    void *memory = ::operator new(sizeof(Window));
+    instance = static_cast<Window *>(memory);
+    try {
+        new (memory) Window;
+    } catch (...) {
+        instance = nullptr;
+        ::operator delete(memory);
+        throw;
+    }
+}
 
 } // namespace Form
 

@@ -4,19 +4,19 @@
 
 #include "circuits.h"
 
-#include "windowset.h"
+#include "form.h"
 #include "xor_impl1.h"
 #include "xor_impl2.h"
 
 namespace {
 
-template<typename Form, Form *&instance>
+template<typename Window, Window *&instance>
 CircuitEntry entry(int number, const char *showButton, const char *title)
 {
     return {number,
             showButton,
             title,
-            [] { createForm(instance); },
+            [] { Form::create(instance); },
             [] {
                 delete instance;
                 instance = nullptr;
