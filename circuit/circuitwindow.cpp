@@ -30,7 +30,7 @@ static void bindSwitchKey(QWidget *window, Qt::Key key, HotArea *area)
     QObject::connect(shortcut, &QShortcut::activated, area, &HotArea::clicked);
 }
 
-void CircuitWindow::setupCommonElements(GateNetwork network)
+void CircuitWindow::setupCircuit(GateNetwork network, Display display)
 {
     Ui::CircuitWindow::setupUi(this);
     // The panel is the circuit's background: everything else is drawn on it.
@@ -45,8 +45,47 @@ void CircuitWindow::setupCommonElements(GateNetwork network)
     bindSwitchKey(this, Qt::Key_A, imSw1);
     bindSwitchKey(this, Qt::Key_B, imSw2);
     for (const char *name : {"shA", "shB", "shOut1", "shOut2", "shOut"})
-        m_lamps << findChild<const Lamp *>(QLatin1String(name));
+        m_lamps << findChild<Lamp *>(QLatin1String(name));
     m_notice = new Notice(this);
+    m_display = display;
+
+    connect(imSw1, &HotArea::clicked, this, &CircuitWindow::imSw1Click);
+    connect(imSw2, &HotArea::clicked, this, &CircuitWindow::imSw2Click);
+    connect(btClose, &QPushButton::clicked, this, &CircuitWindow::btCloseClick);
+    FormCreate();
+}
+
+void CircuitWindow::showLevels(const Levels &levels)
+{
+    const bool lit[] = {levels.a, levels.b, levels.out1, levels.out2, levels.out};
+    for (int i = 0; i < m_lamps.size(); ++i)
+        m_lamps[i]->setLit(lit[i]);
+}
+
+void CircuitWindow::FormCreate()
+{
+    bSw1 = false;
+    bSw2 = false;
+    m_display(false, false);
+}
+
+void CircuitWindow::imSw1Click()
+{
+    bSw1 = !bSw1;
+    placeSwitchA(bSw1);
+    m_display(bSw1, bSw2);
+}
+
+void CircuitWindow::imSw2Click()
+{
+    bSw2 = !bSw2;
+    placeSwitchB(bSw2);
+    m_display(bSw1, bSw2);
+}
+
+void CircuitWindow::btCloseClick()
+{
+    close();
 }
 
 static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString &name, bool closed,

@@ -15,34 +15,55 @@ class Notice;
 
 // What the two circuit windows have in common: the white panel, the switches
 // with their contacts and hot areas, the input and output lamps, the memo, the
-// truth table and the Close button. Each window adds the gates and wires of its
-// own circuit from its own form, beneath these, and keeps its own switch state.
-// The keys A and B work the switches too, and after each change a notice
-// tells screen readers the switch's new state and the lamps that changed.
+// truth table and the Close button, and the handlers of the switches and of
+// Close with the switch state they work on. Each window adds the gates and
+// wires of its own circuit from its own form, beneath these, and its own gate
+// logic: the DisplayCircuit of its unit. The keys A and B work the switches
+// too, and after each change a notice tells screen readers the switch's new
+// state and the lamps that changed.
 class CircuitWindow : public QDialog, public Ui::CircuitWindow
 {
     Q_OBJECT
 
+public:
+    // Sets the five lamps in the order A, B, Out1, Out2, Out.
+    void showLevels(const Circuit::Levels &levels);
+
 protected:
+    // The window unit's DisplayCircuit, which reaches the lamps through the
+    // unit's global instance.
+    using Display = void (*)(bool A, bool B);
+
     explicit CircuitWindow(QWidget *parent);
 
-    // Builds the common elements over the circuit's own, which must exist.
-    void setupCommonElements(Circuit::GateNetwork network);
-    void placeSwitchA(bool closed);
-    void placeSwitchB(bool closed);
+    // Builds the common elements over the circuit's own, which must exist,
+    // connects the handlers and runs FormCreate.
+    void setupCircuit(Circuit::GateNetwork network, Display display);
 
     void keyPressEvent(QKeyEvent *event) override;
 
+private slots:
+    void imSw1Click();
+    void imSw2Click();
+    void btCloseClick();
+
 private:
+    void FormCreate();
+    void placeSwitchA(bool closed);
+    void placeSwitchB(bool closed);
     void fillTruthTable(Circuit::GateNetwork network);
     void noticeToggle(const HotArea *area);
     void sendNotice();
     QStringList lampNames() const;
 
-    QList<const Lamp *> m_lamps;
+    QList<Lamp *> m_lamps;
     Notice *m_notice = nullptr;
     const HotArea *m_toggled = nullptr;
     QStringList m_lampNamesBefore;
+    Display m_display = nullptr;
+
+    bool bSw1;
+    bool bSw2;
 };
 
 #endif

@@ -12,49 +12,13 @@ TfXOR1 *fXOR1 = nullptr;
 // FormCreate runs inside its constructor.
 static void DisplayCircuit(bool A, bool B)
 {
-    const Levels levels = implementation1(A, B);
-    fXOR1->shA->setLit(levels.a);
-    fXOR1->shB->setLit(levels.b);
-    fXOR1->shOut1->setLit(levels.out1);
-    fXOR1->shOut2->setLit(levels.out2);
-    fXOR1->shOut->setLit(levels.out);
+    fXOR1->showLevels(implementation1(A, B));
 }
 
 TfXOR1::TfXOR1(QWidget *parent)
     : CircuitWindow(parent)
 {
     Ui::TfXOR1::setupUi(this);
-    setupCommonElements(implementation1);
+    setupCircuit(implementation1, DisplayCircuit);
     move(215, 268);
-
-    connect(imSw1, &HotArea::clicked, this, &TfXOR1::imSw1Click);
-    connect(imSw2, &HotArea::clicked, this, &TfXOR1::imSw2Click);
-    connect(btClose, &QPushButton::clicked, this, &TfXOR1::btCloseClick);
-    FormCreate();
-}
-
-void TfXOR1::FormCreate()
-{
-    bSw1 = false;
-    bSw2 = false;
-    DisplayCircuit(false, false);
-}
-
-void TfXOR1::imSw1Click()
-{
-    bSw1 = !bSw1;
-    placeSwitchA(bSw1);
-    DisplayCircuit(bSw1, bSw2);
-}
-
-void TfXOR1::imSw2Click()
-{
-    bSw2 = !bSw2;
-    placeSwitchB(bSw2);
-    DisplayCircuit(bSw1, bSw2);
-}
-
-void TfXOR1::btCloseClick()
-{
-    close();
 }

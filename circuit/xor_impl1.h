@@ -16,17 +16,6 @@ class TfXOR1 : public CircuitWindow, public Ui::TfXOR1
 
 public:
     explicit TfXOR1(QWidget *parent = nullptr);
-
-private slots:
-    void imSw1Click();
-    void imSw2Click();
-    void btCloseClick();
-
-private:
-    void FormCreate();
-
-    bool bSw1;
-    bool bSw2;
 };
 
 extern TfXOR1 *fXOR1;

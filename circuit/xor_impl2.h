@@ -16,17 +16,6 @@ class TfXOR2 : public CircuitWindow, public Ui::TfXOR2
 
 public:
     explicit TfXOR2(QWidget *parent = nullptr);
-
-private slots:
-    void imSw1Click();
-    void imSw2Click();
-    void btCloseClick();
-
-private:
-    void FormCreate();
-
-    bool bSw1;
-    bool bSw2;
 };
 
 extern TfXOR2 *fXOR2;
