@@ -5,6 +5,7 @@
 #include "circuits.h"
 #include "circuitwindow.h"
 #include "displayfailure.h"
+#include "form.h"
 #include "screenfit.h"
 #include "voltwise.h"
 #include "windowset.h"
@@ -29,10 +30,7 @@ static void preferXWayland(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    // Every layout is in device pixels: keep Qt from scaling windows and the
-    // style's metrics to the screen's resolution.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_FONT_DPI", "96");
+    Form::useDevicePixels();
     preferXWayland(argc, argv);
 
     reportDisplayFailure(argc, argv);

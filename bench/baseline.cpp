@@ -12,7 +12,7 @@
 // windows; whatever Voltwise costs beyond it is Voltwise's own.
 
 // The forms need what Voltwise does to every form to look the same: its
-// window flags and font heights.
+// window flags, font heights and device pixels.
 #include "../controls/form.h"
 #include "ui_circuitwindow.h"
 #include "ui_voltwise.h"
@@ -60,8 +60,7 @@ public:
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_FONT_DPI", "96");
+    Form::useDevicePixels();
     QApplication application(argc, argv);
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont font(QStringLiteral("Liberation Sans"));

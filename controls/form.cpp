@@ -56,6 +56,12 @@ protected:
 
 } // namespace
 
+void useDevicePixels()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_FONT_DPI", "96");
+}
+
 void keepUnmaximized(QWidget *window)
 {
     window->installEventFilter(new MaximizeGuard(window));

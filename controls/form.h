@@ -18,6 +18,11 @@ namespace Form {
 constexpr Qt::WindowFlags windowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
+// Every layout is in device pixels: keeps Qt from scaling windows and the
+// style's metrics to the screen's resolution. Call it before the application
+// object is made.
+void useDevicePixels();
+
 // Window managers that tie maximising to resizing offer it anyway; undo it, so
 // that a window keeps its designed size unless the user drags its edges. On
 // native Wayland the window keeps its designed size outright, as the

@@ -5,7 +5,7 @@
 #include "circuits.h"
 #include "circuitwindow.h"
 #include "voltwise.h"
-#include "windowset.h"
+#include "windowsettest.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -13,8 +13,6 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
-
-#include <memory>
 
 namespace {
 
@@ -81,15 +79,17 @@ void act(QDialog *window, QChar action)
 
 } // namespace
 
-class AccessibilityTest : public QObject
+class AccessibilityTest : public WindowSetTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    AccessibilityTest()
+        : WindowSetTest(KeepAllHidden)
+    {
+    }
 
+private slots:
     void everythingReadOrActedOnHasAName_data();
     void everythingReadOrActedOnHasAName();
     void lampsAndSwitchesTellTheirState_data();
@@ -106,26 +106,7 @@ private slots:
     void truthTableHeadersAreTheTitles();
     void gatePicturesNameTheirGates_data();
     void gatePicturesNameTheirGates();
-
-private:
-    std::unique_ptr<WindowSet> m_windows;
 };
-
-void AccessibilityTest::initTestCase()
-{
-    setUpApplication(*qApp);
-}
-
-// Every test function gets windows of its own.
-void AccessibilityTest::init()
-{
-    m_windows = std::make_unique<WindowSet>();
-}
-
-void AccessibilityTest::cleanup()
-{
-    m_windows.reset();
-}
 
 void AccessibilityTest::everythingReadOrActedOnHasAName_data()
 {

@@ -9,14 +9,12 @@
 #include "lamp.h"
 #include "picture.h"
 #include "voltwise.h"
-#include "windowset.h"
+#include "windowsettest.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-
-#include <memory>
 
 using namespace Circuit;
 
@@ -190,14 +188,12 @@ private:
 
 Q_DECLARE_METATYPE(QList<QPoint>)
 
-class CircuitWindowsTest : public QObject
+class CircuitWindowsTest : public WindowSetTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void tableNamesEveryCircuitWindow();
     void windowProperties_data() { addCircuitRows(); }
@@ -233,32 +229,17 @@ private:
     static void addCircuitRows();
     void setSwitches(int implementation, bool a, bool b);
     void checkShowsTheModel(int implementation);
-
-    std::unique_ptr<WindowSet> m_windows;
 };
 
-void CircuitWindowsTest::initTestCase()
-{
-    setUpApplication(*qApp);
-}
-
-// Every test function gets windows of its own. Most look at the circuit
-// windows shown without modality, so that they need no nested event loop;
-// modality has tests of its own.
+// Most test functions look at the circuit windows shown without modality, so
+// that they need no nested event loop; modality has tests of its own.
 void CircuitWindowsTest::init()
 {
-    m_windows = std::make_unique<WindowSet>();
-    fVoltwise->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fVoltwise));
+    WindowSetTest::init();
     for (const CircuitEntry &circuit : circuits) {
         circuit.window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(circuit.window()));
     }
-}
-
-void CircuitWindowsTest::cleanup()
-{
-    m_windows.reset();
 }
 
 void CircuitWindowsTest::addWindowColumn()

@@ -5,7 +5,7 @@
 #include "circuits.h"
 #include "circuitwindow.h"
 #include "voltwise.h"
-#include "windowset.h"
+#include "windowsettest.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -17,17 +17,11 @@
 #include <QTextBlock>
 #include <QTimer>
 
-#include <memory>
-
-class ExplanationWindowTest : public QObject
+class ExplanationWindowTest : public WindowSetTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void startsWithOnlyTheMainWindowShown();
     void windowHasItsDesignedFrame();
     void elementsStandAtTheirRectangles_data();
@@ -45,28 +39,7 @@ private slots:
     void messageBoxes_data();
     void messageBoxes();
     void exitEndsTheEventLoop();
-
-private:
-    std::unique_ptr<WindowSet> m_windows;
 };
-
-void ExplanationWindowTest::initTestCase()
-{
-    setUpApplication(*qApp);
-}
-
-// Every test function gets windows of its own, shown as at start-up.
-void ExplanationWindowTest::init()
-{
-    m_windows = std::make_unique<WindowSet>();
-    fVoltwise->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fVoltwise));
-}
-
-void ExplanationWindowTest::cleanup()
-{
-    m_windows.reset();
-}
 
 void ExplanationWindowTest::startsWithOnlyTheMainWindowShown()
 {

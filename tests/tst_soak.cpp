@@ -13,7 +13,7 @@
 #include "circuitwindow.h"
 #include "lamp.h"
 #include "voltwise.h"
-#include "windowset.h"
+#include "windowsettest.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -88,7 +88,7 @@ QImage screenPanel(QDialog *dialog)
 
 } // namespace
 
-class SoakTest : public QObject
+class SoakTest : public WindowSetTest
 {
     Q_OBJECT
 
@@ -109,7 +109,6 @@ private:
     void runShowing(Window &circuit);
     QString where() const;
 
-    std::unique_ptr<WindowSet> m_windows;
     QList<Window> m_circuits;
     std::mt19937 m_random;
     quint32 m_seed = 20261201;
@@ -127,14 +126,12 @@ void SoakTest::initTestCase()
     if (ok)
         m_seed = seed;
     m_random.seed(m_seed);
-    setUpApplication(*qApp);
+    WindowSetTest::initTestCase();
 }
 
 void SoakTest::init()
 {
-    m_windows = std::make_unique<WindowSet>();
-    fVoltwise->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fVoltwise));
+    WindowSetTest::init();
     m_circuits.resize(circuits.size());
     for (int i = 0; i < circuits.size(); ++i) {
         QVERIFY2(loadCircuit(m_circuits[i], circuits[i]), circuits[i].title);
@@ -146,7 +143,7 @@ void SoakTest::init()
 void SoakTest::cleanup()
 {
     m_circuits.clear();
-    m_windows.reset();
+    WindowSetTest::cleanup();
 }
 
 bool SoakTest::loadCircuit(Window &circuit, const CircuitEntry &entry)

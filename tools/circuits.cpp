@@ -9,6 +9,7 @@
 // The windows are built off screen, from the same forms the program uses.
 
 #include "circuits.h"
+#include "form.h"
 #include "voltwise.h"
 #include "windowset.h"
 
@@ -20,8 +21,7 @@
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_FONT_DPI", "96");
+    Form::useDevicePixels();
     QApplication application(argc, argv);
     setUpApplication(application);
     WindowSet windows;

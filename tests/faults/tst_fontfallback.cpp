@@ -12,6 +12,7 @@
 // fontconfig sees only the font folders the case names, DejaVu Sans Mono
 // rejected. The child reports what the memos got; the parent judges.
 
+#include "form.h"
 #include "voltwise.h"
 #include "windowset.h"
 
@@ -45,8 +46,7 @@ int reportMemoFonts(int argc, char **argv)
 {
     // As the program starts.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_FONT_DPI", "96");
+    Form::useDevicePixels();
     qInstallMessageHandler(collectWarnings);
     QApplication application(argc, argv);
     setUpApplication(application);

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windowsettest.h"
+
+#include "voltwise.h"
+#include "windowset.h"
+
+#include <QApplication>
+#include <QTest>
+
+WindowSetTest::WindowSetTest(MainWindow mainWindow)
+    : m_mainWindow(mainWindow)
+{
+}
+
+WindowSetTest::~WindowSetTest() = default;
+
+void WindowSetTest::initTestCase()
+{
+    setUpApplication(*qApp);
+}
+
+void WindowSetTest::init()
+{
+    m_windows = std::make_unique<WindowSet>();
+    if (m_mainWindow == ShowMainWindow) {
+        fVoltwise->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fVoltwise));
+    }
+}
+
+void WindowSetTest::cleanup()
+{
+    m_windows.reset();
+}
