@@ -10,92 +10,36 @@
 // from its background and keep its width. with-desktop.sh provides the X
 // display, made large enough for windows at twice their size.
 
+#include "desktop.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
-#include <optional>
 
 #ifndef VOLTWISE_PROGRAM
 #error "VOLTWISE_PROGRAM must name the program under test"
 #endif
 
+using namespace Desktop;
+
 namespace {
 
-constexpr int responseMs = 5000;
-
-const QString mainTitle = QStringLiteral("Logic gates: XOR");
-const QString circuitTitle = QStringLiteral("XOR gate: Implementation 1");
+const QString circuitTitle = circuitTitles[0];
 const QRgb cream = qRgb(255, 251, 240);
-const QRgb white = qRgb(255, 255, 255);
-const QRgb black = qRgb(0, 0, 0);
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(responseMs) || process.exitCode() != 0) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The client area of the visible window with exactly this title.
 std::optional<QRect> clientOf(const QString &title)
 {
-    const QString id = run(QStringLiteral("xdotool"),
-                           {"search", "--onlyvisible", "--limit", "1", "--name", "^" + title + "$"})
-                           .trimmed();
-    if (id.isEmpty())
+    const auto window = windowNamed(title);
+    if (!window)
         return std::nullopt;
-    const QString info = run(QStringLiteral("xwininfo"), {"-id", id});
-    const auto number = [&](const char *label) {
-        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s*(-?\\d+)"))
-            .match(info)
-            .captured(1)
-            .toInt();
-    };
-    if (!info.contains(QLatin1String("IsViewable")))
-        return std::nullopt;
-    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
-                 number("Height"));
-}
-
-QImage grab(const QRect &area)
-{
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// The area as it shows once it holds still: a theme applies its last settings
-// once the event loop runs, so a first picture may be about to change.
-QImage settledGrab(const QRect &area)
-{
-    QImage last = grab(area);
-    const bool settled = QTest::qWaitFor(
-        [&] {
-            QTest::qWait(100);
-            const QImage now = grab(area);
-            const bool still = now == last;
-            last = now;
-            return still;
-        },
-        responseMs);
-    if (!settled)
-        qWarning("The picture kept changing for %d ms", responseMs);
-    return last;
+    return window->client;
 }
 
 // The menu bar ends in a line across the window, right of its titles.
@@ -311,12 +255,12 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
     const int belowMenu = client.height() - 696 * scale;
     shot.menuBar = client.copy(0, 0, client.width(), belowMenu);
     shot.main = client.copy(0, belowMenu, client.width(), 696 * scale);
-    shot.libraries = QString::fromLatin1(
-        run(QStringLiteral("cat"), {QStringLiteral("/proc/%1/maps").arg(program.processId())})
-            .toLatin1());
+    shot.libraries = run(QStringLiteral("cat"),
+                         {QStringLiteral("/proc/%1/maps").arg(program.processId())})
+                         .output;
 
     // The focus starts on the first Show button.
-    run(QStringLiteral("xdotool"), {"key", "space"});
+    press(QStringLiteral("space"));
     std::optional<QRect> circuit;
     const bool circuitShown = QTest::qWaitFor(
         [&] {

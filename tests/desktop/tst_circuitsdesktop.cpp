@@ -1,0 +1,416 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The circuit windows of the built program on a real X desktop, driven only
+// through the input devices and judged only by what the screen shows: their
+// modal showing at their places, the switches and lamps, and the hints.
+
+#include "programondesktop.h"
+
+#include <QTest>
+
+using namespace Desktop;
+
+namespace {
+
+// Qt shows a tooltip once the pointer has rested this long.
+constexpr int tooltipDelayMs = 700;
+
+const QString tooltipText = QStringLiteral("Click on switch to open/close it");
+
+} // namespace
+
+class CircuitsDesktopTest : public ProgramOnDesktop
+{
+    Q_OBJECT
+
+private slots:
+    void showsCircuitModallyAtItsPlace_data();
+    void showsCircuitModallyAtItsPlace();
+    void hidesCircuit_data();
+    void hidesCircuit();
+    void switchTogglesAnywhereInItsHotArea_data();
+    void switchTogglesAnywhereInItsHotArea();
+    void clicksOutsideHotAreasChangeNothing_data();
+    void clicksOutsideHotAreasChangeNothing();
+    void lampsFollowTheGates_data();
+    void lampsFollowTheGates();
+    void circuitComesBackWhereAndAsItWasLeft_data();
+    void circuitComesBackWhereAndAsItWasLeft();
+    void tooltipOnlyOverHotAreas_data();
+    void tooltipOnlyOverHotAreas();
+};
+
+void CircuitsDesktopTest::showsCircuitModallyAtItsPlace_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("implementation 1") << 0;
+    QTest::newRow("implementation 2") << 1;
+}
+
+void CircuitsDesktopTest::showsCircuitModallyAtItsPlace()
+{
+    QFETCH(int, which);
+    const auto circuit = showCircuit(which);
+    QVERIFY(circuit);
+    QCOMPARE(namesOf(programWindows()), (QStringList{mainTitle, circuitTitles[which]}));
+    QCOMPARE(frameOf(*circuit).topLeft(), circuitFramePlaces[which]);
+    QCOMPARE(circuit->client.size(), circuitClientSize);
+
+    // Both switches open; only the second implementation's NAND output is high.
+    QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which),
+                              expectedPicture(false, false, which == 0 ? "" : "Out2"), responseMs);
+    const QImage client = grab(circuit->client);
+    for (const Lamp &lamp : lamps) {
+        const QString fault = circleFault(client,
+                                          QRect(lamp.topLeft[which], QSize(lampSize, lampSize)));
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("lamp %1: %2").arg(lamp.name, fault)));
+    }
+    for (const Switch &sw : switches) {
+        for (const QPoint &dot : sw.contacts) {
+            const QString fault = circleFault(client, QRect(dot, QSize(12, 12)));
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(QStringLiteral("contact dot at %1,%2: %3")
+                                    .arg(dot.x())
+                                    .arg(dot.y())
+                                    .arg(fault)));
+        }
+    }
+    const QString closeFault = buttonFault(client, closeButton, client.pixel(1000, 250));
+    QVERIFY2(closeFault.isEmpty(), qPrintable(QStringLiteral("Close button: %1").arg(closeFault)));
+
+    // The main window ignores its other Show button and its menu meanwhile.
+    QVERIFY(click(showButton(1 - which)));
+    QPoint helpTitle;
+    QVERIFY(menuTitleCentreFault(QStringLiteral("Help"), &helpTitle).isEmpty());
+    QVERIFY(click(helpTitle));
+    const QStringList shown{mainTitle, circuitTitles[which]};
+    QVERIFY2(!QTest::qWaitFor([&] { return namesOf(programWindows()) != shown; }, quietMs),
+             qPrintable(namesOf(programWindows()).join(", ")));
+    // A click on the circuit after them still works, and has been handled
+    // after them: had they done anything, it would show by now.
+    QVERIFY(click(circuit->client.topLeft() + switches[0].hotArea.center()));
+    QTRY_COMPARE_WITH_TIMEOUT(switchPicture(grab(circuit->client), switches[0]),
+                              QStringLiteral("closed"), responseMs);
+    QCOMPARE(namesOf(programWindows()), shown);
+    QCOMPARE(activeWindowId(), circuit->id);
+}
+
+enum Hiding { byCloseButton, byTitleBar, bySpace };
+
+void CircuitsDesktopTest::hidesCircuit_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("how");
+    const struct
+    {
+        Hiding how;
+        const char *name;
+    } ways[] = {
+        {byCloseButton, "Close button"},
+        {byTitleBar, "title bar close button"},
+        {bySpace, "Space on the focused Close"},
+    };
+    for (int which : {0, 1}) {
+        for (const auto &way : ways)
+            QTest::addRow("implementation %d, %s", which + 1, way.name) << which << int(way.how);
+    }
+}
+
+void CircuitsDesktopTest::hidesCircuit()
+{
+    QFETCH(int, which);
+    QFETCH(int, how);
+    const auto circuit = showCircuit(which);
+    QVERIFY(circuit);
+    switch (how) {
+    case byCloseButton:
+        QVERIFY(click(circuit->client.topLeft() + closeButton.center()));
+        break;
+    case byTitleBar:
+        QVERIFY(click(closeButtonOf(*circuit)));
+        break;
+    case bySpace:
+        QVERIFY(press(QStringLiteral("space")));
+        break;
+    }
+    QVERIFY2(waitUntilGone(circuitTitles[which]), "the circuit window stayed");
+    QCOMPARE(namesOf(programWindows()), QStringList{mainTitle});
+    QCOMPARE(m_program.state(), QProcess::Running);
+
+    // The main window takes clicks again, and the other circuit opens at its
+    // own place, not where this one was.
+    QVERIFY(waitUntilActive(m_main));
+    const auto other = showCircuit(1 - which);
+    QVERIFY(other);
+    QCOMPARE(frameOf(*other).topLeft(), circuitFramePlaces[1 - which]);
+}
+
+void CircuitsDesktopTest::switchTogglesAnywhereInItsHotArea_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("switchIndex");
+    for (int which : {0, 1}) {
+        for (int sw : {0, 1})
+            QTest::addRow("implementation %d, switch %s", which + 1, switches[sw].name)
+                << which << sw;
+    }
+}
+
+// Clicks the hot area's corners and middle in turn; every click flips the
+// switch and leaves the other alone.
+void CircuitsDesktopTest::switchTogglesAnywhereInItsHotArea()
+{
+    QFETCH(int, which);
+    QFETCH(int, switchIndex);
+    const Switch &sw = switches[switchIndex];
+    const Switch &other = switches[1 - switchIndex];
+    const auto circuit = showCircuit(which);
+    QVERIFY(circuit);
+
+    const QRect area = sw.hotArea;
+    const QPoint places[] = {area.topLeft(), area.bottomRight(), area.topRight(), area.bottomLeft(),
+                             area.center()};
+    bool closed = false;
+    for (const QPoint &place : places) {
+        QVERIFY(click(circuit->client.topLeft() + place));
+        closed = !closed;
+        const QString wanted = closed ? QStringLiteral("closed") : QStringLiteral("open");
+        const bool flipped = QTest::qWaitFor(
+            [&] { return switchPicture(grab(circuit->client), sw) == wanted; }, responseMs);
+        QVERIFY2(flipped,
+                 qPrintable(QStringLiteral("after a click at %1,%2 switch %3 is %4")
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(sw.name)
+                                .arg(switchPicture(grab(circuit->client), sw))));
+        QCOMPARE(switchPicture(grab(circuit->client), other), QStringLiteral("open"));
+    }
+}
+
+void CircuitsDesktopTest::clicksOutsideHotAreasChangeNothing_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QPoint>("place");
+    const struct
+    {
+        const char *what;
+        QPoint place;
+    } places[] = {
+        {"wire", {60, 72}},
+        {"lower part of a contact dot", {96, 70}},
+        {"lamp A", {192, 73}},
+        {"gate picture", {500, 86}},
+        {"panel", {400, 30}},
+        {"left of hot area A", {79, 54}},
+        {"right of hot area A", {136, 54}},
+        {"above hot area A", {108, 39}},
+        {"below hot area A", {108, 68}},
+        {"left of hot area B", {79, 206}},
+        {"right of hot area B", {136, 206}},
+        {"above hot area B", {108, 191}},
+        {"below hot area B", {108, 220}},
+    };
+    for (int which : {0, 1}) {
+        for (const auto &p : places) {
+            QTest::addRow("implementation %d, %s", which + 1, p.what) << which << p.place;
+        }
+    }
+}
+
+void CircuitsDesktopTest::clicksOutsideHotAreasChangeNothing()
+{
+    QFETCH(int, which);
+    QFETCH(QPoint, place);
+    const auto circuit = showCircuit(which);
+    QVERIFY(circuit);
+    QVERIFY(click(circuit->client.topLeft() + place));
+    // Switch B's click is handled after the one under test: once B has moved,
+    // whatever the first click did shows.
+    QVERIFY(click(circuit->client.topLeft() + switches[1].hotArea.center()));
+    QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which).section(", ", 1, 1),
+                              QStringLiteral("switch B closed"), responseMs);
+    const QString lit = which == 0 ? QStringLiteral("B Out2 Out")
+                                   : QStringLiteral("B Out1 Out2 Out");
+    QCOMPARE(circuitPicture(*circuit, which), expectedPicture(false, true, lit));
+    QCOMPARE(namesOf(programWindows()), (QStringList{mainTitle, circuitTitles[which]}));
+}
+
+void CircuitsDesktopTest::lampsFollowTheGates_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("a");
+    QTest::addColumn<bool>("b");
+    QTest::addColumn<QString>("lit");
+
+    // Implementation 1: Out1 = A AND NOT B, Out2 = NOT A AND B, Out = Out1 OR Out2.
+    QTest::newRow("1: A open, B open") << 0 << false << false << "";
+    QTest::newRow("1: A open, B closed") << 0 << false << true << "B Out2 Out";
+    QTest::newRow("1: A closed, B open") << 0 << true << false << "A Out1 Out";
+    QTest::newRow("1: A closed, B closed") << 0 << true << true << "A B";
+    // Implementation 2: Out1 = A OR B, Out2 = A NAND B, Out = Out1 AND Out2.
+    QTest::newRow("2: A open, B open") << 1 << false << false << "Out2";
+    QTest::newRow("2: A open, B closed") << 1 << false << true << "B Out1 Out2 Out";
+    QTest::newRow("2: A closed, B open") << 1 << true << false << "A Out1 Out2 Out";
+    QTest::newRow("2: A closed, B closed") << 1 << true << true << "A B Out1";
+}
+
+void CircuitsDesktopTest::lampsFollowTheGates()
+{
+    QFETCH(int, which);
+    QFETCH(bool, a);
+    QFETCH(bool, b);
+    QFETCH(QString, lit);
+    const auto circuit = showCircuit(which);
+    QVERIFY(circuit);
+    if (a)
+        QVERIFY(click(circuit->client.topLeft() + switches[0].hotArea.center()));
+    if (b)
+        QVERIFY(click(circuit->client.topLeft() + switches[1].hotArea.center()));
+    QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit),
+                              responseMs);
+}
+
+void CircuitsDesktopTest::circuitComesBackWhereAndAsItWasLeft_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<bool>("a");
+    QTest::addColumn<bool>("b");
+    QTest::addColumn<QString>("lit");
+    QTest::addColumn<bool>("byTitleBar");
+    QTest::newRow("implementation 1, Close button")
+        << 0 << QPoint(100, 72) << true << false << "A Out1 Out" << false;
+    QTest::newRow("implementation 2, title bar close button")
+        << 1 << QPoint(-150, 230) << true << true << "A B Out1" << true;
+}
+
+void CircuitsDesktopTest::circuitComesBackWhereAndAsItWasLeft()
+{
+    QFETCH(int, which);
+    QFETCH(QPoint, by);
+    QFETCH(bool, a);
+    QFETCH(bool, b);
+    QFETCH(QString, lit);
+    QFETCH(bool, byTitleBar);
+    auto circuit = showCircuit(which);
+    QVERIFY(circuit);
+    const QRect frame = frameOf(*circuit);
+
+    // A drag on the title bar, in steps as a hand makes it. Openbox starts
+    // a move on one motion and follows the next; it folds all motion it has
+    // queued into the latest, even motion queued after the button came up.
+    // So the pointer nudges at the drop point until the window is there, and
+    // once the button is up it waits for the move to end before it goes on.
+    const QPoint origin = circuit->client.topLeft();
+    const QPoint grip(frame.center().x(), frame.top() + frameExtents(*circuit).top() / 2);
+    QStringList steps{"mousemove"};
+    steps << at(grip) << "mousedown"
+          << "1";
+    for (int step = 1; step <= 4; ++step)
+        steps << "mousemove" << at(grip + by * step / 4);
+    QVERIFY(xdotool(steps));
+    const auto dropped = [&] {
+        return windowNamed(circuitTitles[which]).value_or(Window()).client.topLeft() == origin + by;
+    };
+    for (int nudge = 0; nudge < 10 && !QTest::qWaitFor(dropped, responseMs / 10); ++nudge) {
+        QVERIFY(xdotool(QStringList{"mousemove"} + at(grip + by + QPoint(1, 0))
+                        + QStringList{"mousemove"} + at(grip + by)));
+    }
+    QVERIFY(xdotool({"mouseup", "1"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!pointerGrabbed(), responseMs);
+    QVERIFY(hover(restingPlace));
+    circuit = windowNamed(circuitTitles[which]);
+    QVERIFY(circuit);
+    QCOMPARE(circuit->client.topLeft(), origin + by);
+    if (a)
+        QVERIFY(click(circuit->client.topLeft() + switches[0].hotArea.center()));
+    if (b)
+        QVERIFY(click(circuit->client.topLeft() + switches[1].hotArea.center()));
+    QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit),
+                              responseMs);
+
+    QVERIFY(click(byTitleBar ? closeButtonOf(*circuit)
+                             : circuit->client.topLeft() + closeButton.center()));
+    QVERIFY(waitUntilGone(circuitTitles[which]));
+    circuit = showCircuit(which);
+    QVERIFY(circuit);
+    QCOMPARE(frameOf(*circuit).topLeft(), frame.topLeft() + by);
+    QCOMPARE(circuit->client.size(), circuitClientSize);
+    QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit),
+                              responseMs);
+}
+
+void CircuitsDesktopTest::tooltipOnlyOverHotAreas_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("implementation 1") << 0;
+    QTest::newRow("implementation 2") << 1;
+}
+
+void CircuitsDesktopTest::tooltipOnlyOverHotAreas()
+{
+    QFETCH(int, which);
+    const auto circuit = showCircuit(which);
+    QVERIFY(circuit);
+
+    const auto tooltip = [] {
+        std::optional<Window> found;
+        for (const Window &window : programWindows()) {
+            if (window.overrideRedirect && windowType(window).contains("TOOLTIP"))
+                found = window;
+        }
+        return found;
+    };
+    // Over a hot area a tooltip appears, just below and right of the pointer,
+    // and holds the hint in the program's font; elsewhere none appears. Each
+    // place is reached from outside the window once the last tooltip has
+    // gone, as a hand would: from one place with a tooltip straight to the
+    // next, Qt may carry the tooltip over or drop it.
+    const struct
+    {
+        const char *what;
+        QPoint place;
+        bool hint;
+    } places[] = {
+        {"hot area A", switches[0].hotArea.center(), true},
+        {"lamp A", {192, 73}, false},
+        {"hot area B", switches[1].hotArea.center() + QPoint(10, 5), true},
+        {"gate picture", {500, 86}, false},
+    };
+    for (const auto &p : places) {
+        QVERIFY(hover(restingPlace));
+        QVERIFY2(QTest::qWaitFor([&] { return !tooltip(); }, responseMs), "a tooltip stayed");
+        const QPoint pointer = circuit->client.topLeft() + p.place;
+        QVERIFY(hover(pointer));
+        if (!p.hint) {
+            QVERIFY2(!QTest::qWaitFor([&] { return bool(tooltip()); }, tooltipDelayMs + quietMs),
+                     qPrintable(QStringLiteral("a tooltip appeared over %1").arg(p.what)));
+            continue;
+        }
+        std::optional<Window> tip;
+        QVERIFY2(QTest::qWaitFor([&] { return bool(tip = tooltip()); }, responseMs),
+                 qPrintable(QStringLiteral("no tooltip over %1").arg(p.what)));
+        const QPoint offset = tip->client.topLeft() - pointer;
+        QVERIFY2(offset.x() >= 0 && offset.x() <= 32 && offset.y() >= 0 && offset.y() <= 32,
+                 qPrintable(QStringLiteral("the tooltip over %1 is %2,%3 from the pointer")
+                                .arg(p.what)
+                                .arg(offset.x())
+                                .arg(offset.y())));
+        QString fault;
+        const bool hintShown = QTest::qWaitFor(
+            [&] {
+                const QImage image = grab(tip->client);
+                fault = textDifference(image, image.rect().adjusted(2, 2, -2, -2), tooltipText,
+                                       programFont());
+                return fault.isEmpty();
+            },
+            responseMs);
+        QVERIFY2(hintShown, qPrintable(QStringLiteral("tooltip over %1: %2").arg(p.what, fault)));
+    }
+    QVERIFY(hover(restingPlace));
+}
+
+QTEST_MAIN(CircuitsDesktopTest)
+#include "tst_circuitsdesktop.moc"
