@@ -62,15 +62,7 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORMTHEME=$theme
 if [ "$theme" = qt6ct ]; then
     mkdir -p "$XDG_CONFIG_HOME/qt6ct"
-    cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<'EOF'
-[Appearance]
-color_scheme_path=/usr/share/qt6ct/colors/darker.conf
-custom_palette=true
-style=Fusion
-[Fonts]
-general="DejaVu Serif,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
-fixed="DejaVu Sans Mono,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
-EOF
+    cp "$repo/tests/desktop/qt6ct-dark.conf" "$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
 fi
 
 # Where to click: the hot area over switch A, which both programs have in the

@@ -15,7 +15,9 @@ This starts a session bus of its own (dbus-launch), the accessibility bus, its
 registry and Orca itself, and ends them all, speech-dispatcher included, which
 detaches from Orca. Orca's speech goes to its debug output, read here through
 a terminal so that each line arrives as it is written; no sound device is
-needed. A part that cannot start fails the test: it never skips.
+needed. A part that cannot start fails the test: it never skips. Every
+check is reported on a line of its own, PASS or FAIL; a failed check does
+not stop the ones after it, so that one fault does not hide another.
 """
 
 import fcntl
@@ -350,6 +352,7 @@ class ScreenReaderTest:
         self.speech = None
         self.events = None
         self.passed = []
+        self.failed = []
         self.state = {1: [False, False], 2: [False, False]}
 
     # -- start-up
@@ -460,9 +463,19 @@ class ScreenReaderTest:
         self.heard_quiet()
         return self.speech.since(mark)
 
-    def ok(self, what):
-        print(f"PASS: {what}")
+    def case(self, what, action):
+        """Runs one check and tells how it went. A failed check is counted
+        and the next one runs all the same, so that one fault does not hide
+        the others; returns whether it passed."""
+        try:
+            detail = action()
+        except Failure as failure:
+            print(f"FAIL: {what}: {failure}", flush=True)
+            self.failed.append(what)
+            return False
+        print(f"PASS: {what}" + (f": {detail}" if detail else ""), flush=True)
         self.passed.append(what)
+        return True
 
     # -- the windows
 
@@ -550,9 +563,11 @@ class ScreenReaderTest:
                     "click", "1")
         else:
             xdotool("key", how)
+        # The switch has moved, whatever Orca makes of it: the checks after
+        # this one expect the new state even if this one fails.
+        self.state[implementation] = after
         what = f"window {implementation}, {how} on switch {switch}"
         said = self.heard(mark, expected, what)
-        self.state[implementation] = after
 
         spoken = " | ".join(said)
         for phrase in expected:
@@ -649,24 +664,39 @@ class ScreenReaderTest:
     def run(self):
         self.start()
         for implementation in (1, 2):
-            window, said = self.open_circuit(implementation)
-            self.ok(f"window {implementation} opens spoken: {said}")
-            self.check_objects(implementation, window)
-            self.ok(f"window {implementation}: roles, names, descriptions and table headers")
-            for switch, how in (("A", "a"), ("B", "shift+b"), ("A", "click"), ("B", "click"),
-                                ("A", "shift+a")):
+            self.work_circuit(implementation)
+
+    def work_circuit(self, implementation):
+        opened = self.case(f"window {implementation} opens spoken",
+                           lambda: f"heard {self.open_circuit(implementation)[1]}")
+        window = self.circuit(implementation)
+        if not opened and not self.showing(window):
+            self.case(f"window {implementation}: the checks in it",
+                      lambda: check(False, "not run, since the window did not open"))
+            return
+        self.case(f"window {implementation}: roles, names, descriptions and table headers",
+                  lambda: self.check_objects(implementation, window))
+        for switch, how in (("A", "a"), ("B", "shift+b"), ("A", "click"), ("B", "click"),
+                            ("A", "shift+a")):
+            def toggled():
                 said, received = self.toggle(implementation, window, switch, how)
-                self.ok(f"window {implementation}, {how} on switch {switch}: heard {said}, "
-                        f"{len(received)} events")
-            for key in ("ctrl+a", "alt+b", "Escape"):
-                self.no_change(implementation, window, key)
-            self.ok(f"window {implementation}: Ctrl+A, Alt+B and Escape change nothing")
-            said = self.flat_review(implementation)
-            self.ok(f"window {implementation}: flat review reads {said}")
-            self.close_circuit(implementation, window)
-            window, said = self.open_circuit(implementation)
-            self.ok(f"window {implementation} opens spoken again: {said}")
-            self.close_circuit(implementation, window)
+                return f"heard {said}, {len(received)} events"
+            self.case(f"window {implementation}, {how} on switch {switch}", toggled)
+        for key in ("ctrl+a", "alt+b", "Escape"):
+            self.case(f"window {implementation}: {key} changes nothing",
+                      lambda: self.no_change(implementation, window, key))
+        self.case(f"window {implementation}: flat review",
+                  lambda: f"reads {self.flat_review(implementation)}")
+        if not self.case(f"window {implementation} closes",
+                         lambda: self.close_circuit(implementation, window)):
+            return
+        if self.case(f"window {implementation} opens spoken again",
+                     lambda: f"heard {self.open_circuit(implementation)[1]}"):
+            self.case(f"window {implementation} closes again",
+                      lambda: self.close_circuit(implementation, self.circuit(implementation)))
+
+    def showing(self, window):
+        return window is not None and window.getState().contains(pyatspi.STATE_SHOWING)
 
     def end_the_rest(self):
         """Ends whatever is still on this test's session bus: what detached
@@ -727,6 +757,10 @@ def main():
             keep = os.environ.get("VOLTWISE_SCREENREADER_KEEP")
             if keep:
                 subprocess.run(["cp", "-r", folder, keep])
+    if test.failed:
+        print(f"FAIL: {len(test.failed)} of {len(test.failed) + len(test.passed)} checks: "
+              + "; ".join(test.failed), file=sys.stderr)
+        return 1
     print(f"PASS: {len(test.passed)} checks")
     return 0
 

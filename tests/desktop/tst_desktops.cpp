@@ -22,8 +22,8 @@
 
 #include <cmath>
 
-#ifndef VOLTWISE_PROGRAM
-#error "VOLTWISE_PROGRAM must name the program under test"
+#if !defined(VOLTWISE_PROGRAM) || !defined(VOLTWISE_QT6CT_DARK)
+#error "VOLTWISE_PROGRAM must name the program under test, VOLTWISE_QT6CT_DARK the dark settings"
 #endif
 
 using namespace Desktop;
@@ -206,7 +206,7 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // A fresh settings folder, as a new user has: what the theme reads is
-    // what the row writes there.
+    // what the row copies there.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     for (const QString &setting : environment) {
         const QString value = setting.section(QLatin1Char('='), 1);
@@ -216,9 +216,8 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
     const QString settings = env.value(QStringLiteral("VOLTWISE_QT6CT_CONF"));
     if (!settings.isEmpty()) {
         QDir().mkpath(config.filePath(QStringLiteral("qt6ct")));
-        QFile file(config.filePath(QStringLiteral("qt6ct/qt6ct.conf")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(settings.toUtf8()) < 0) {
-            *fault = QStringLiteral("cannot write the qt6ct settings");
+        if (!QFile::copy(settings, config.filePath(QStringLiteral("qt6ct/qt6ct.conf")))) {
+            *fault = QStringLiteral("cannot copy the qt6ct settings from ") + settings;
             return std::nullopt;
         }
     }
@@ -299,18 +298,10 @@ void DesktopsTest::looks_data()
     QTest::addColumn<QString>("theme"); // the theme plugin that must be loaded
     QTest::addColumn<bool>("dark");
 
-    const QString darkScheme = QStringLiteral(
-        "[Appearance]\n"
-        "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
-        "custom_palette=true\n"
-        "style=Fusion\n"
-        "[Fonts]\n"
-        "general=\"DejaVu Serif,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n"
-        "fixed=\"DejaVu Sans Mono,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n");
     QTest::newRow("no theme") << QStringList{"QT_QPA_PLATFORMTHEME="} << 1 << QString() << false;
     QTest::newRow("qt6ct, dark scheme, DejaVu Serif 12")
-        << QStringList{"QT_QPA_PLATFORMTHEME=qt6ct", "VOLTWISE_QT6CT_CONF=" + darkScheme} << 1
-        << "libqt6ct.so" << true;
+        << QStringList{"QT_QPA_PLATFORMTHEME=qt6ct", "VOLTWISE_QT6CT_CONF=" VOLTWISE_QT6CT_DARK}
+        << 1 << "libqt6ct.so" << true;
     QTest::newRow("GTK theme") << QStringList{"QT_QPA_PLATFORMTHEME=", "XDG_CURRENT_DESKTOP=GNOME"}
                                << 1 << "libqgtk3.so" << false;
     QTest::newRow("scale 2") << QStringList{"QT_QPA_PLATFORMTHEME=", "QT_SCALE_FACTOR=2"} << 2

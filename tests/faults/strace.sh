@@ -13,8 +13,8 @@
 set -u
 program=$1 circuits=$2
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/faults/drive-session.sh
-source "$here/drive-session.sh"
+# shellcheck source=tests/desktop/drive-session.sh
+source "$here/../desktop/drive-session.sh"
 
 require_tool strace strace
 require_session_tools

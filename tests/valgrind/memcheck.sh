@@ -5,15 +5,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The real program under valgrind's memcheck through a short session with
-# real input (tests/faults/drive-session.sh) on the private desktop of
+# real input (tests/desktop/drive-session.sh) on the private desktop of
 # tests/desktop/with-desktop.sh: no memory error, and no block definitely
 # lost, other than what tests/valgrind/qt.supp lays at the toolkit's door.
 # Usage: with-desktop.sh memcheck.sh PROGRAM CIRCUITS (tools/circuits.cpp)
 set -u
 program=$1 circuits=$2
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/faults/drive-session.sh
-source "$here/../faults/drive-session.sh"
+# shellcheck source=tests/desktop/drive-session.sh
+source "$here/../desktop/drive-session.sh"
 
 require_tool valgrind valgrind
 require_session_tools

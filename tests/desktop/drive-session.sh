@@ -9,7 +9,7 @@
 # (tests/desktop/with-desktop.sh).
 # shellcheck shell=bash
 # shellcheck source=tests/desktop/find-window.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../desktop/find-window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/find-window.sh"
 
 # Skips the test (77, as CTest counts it) when a tool is missing, except where
 # the machine is meant to have every package (VOLTWISE_REQUIRE_DESKTOP, as in
