@@ -4,6 +4,8 @@
 
 #include "xor_impl1.h"
 
+#include "form.h"
+
 using namespace Circuit;
 
 TfXOR1 *fXOR1 = nullptr;
@@ -20,5 +22,5 @@ TfXOR1::TfXOR1(QWidget *parent)
 {
     Ui::TfXOR1::setupUi(this);
     setupCircuit(implementation1, DisplayCircuit);
-    move(215, 268);
+    Form::placeAsDesigned(this);
 }

@@ -4,6 +4,8 @@
 
 #include "xor_impl2.h"
 
+#include "form.h"
+
 using namespace Circuit;
 
 TfXOR2 *fXOR2 = nullptr;
@@ -20,5 +22,5 @@ TfXOR2::TfXOR2(QWidget *parent)
 {
     Ui::TfXOR2::setupUi(this);
     setupCircuit(implementation2, DisplayCircuit);
-    move(266, 152);
+    Form::placeAsDesigned(this);
 }

@@ -67,6 +67,14 @@ void keepUnmaximized(QWidget *window)
     window->installEventFilter(new MaximizeGuard(window));
 }
 
+void placeAsDesigned(QWidget *window)
+{
+    const QVariant position = window->property("windowPosition");
+    if (!position.canConvert<QPoint>())
+        qFatal("The form of %s gives no window position", qPrintable(window->objectName()));
+    window->move(position.toPoint());
+}
+
 void applyFontHeights(QWidget *form)
 {
     for (QWidget *element : form->findChildren<QWidget *>()) {

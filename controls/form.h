@@ -29,6 +29,11 @@ void useDevicePixels();
 // compositor is told no other way that it must not be maximised.
 void keepUnmaximized(QWidget *window);
 
+// Moves the window to the screen position its form gives in the dynamic
+// property "windowPosition": the top-left corner of its frame, title bar
+// included. A form holds no position of a window of its own.
+void placeAsDesigned(QWidget *window);
+
 // Elements give their font size as a character height in pixels, in the
 // dynamic property "fontHeight": forms can only hold point sizes, which would
 // grow and shrink with the screen's resolution.

@@ -39,7 +39,7 @@ TfVoltwise::TfVoltwise(QWidget *parent)
     Label2->adjustSize();
     // The form's size is the client area, which lies below the menu bar.
     resize(width(), height() + mMenu->sizeHint().height());
-    move(75, 18);
+    Form::placeAsDesigned(this);
 
     connect(btShow1, &QPushButton::clicked, this, &TfVoltwise::btShow1Click);
     connect(btShow2, &QPushButton::clicked, this, &TfVoltwise::btShow2Click);

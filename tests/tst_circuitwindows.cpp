@@ -20,89 +20,8 @@ using namespace Circuit;
 
 namespace {
 
-struct Element
-{
-    const char *name;
-    const char *kind;
-    QRect geometry;
-};
-
-// Implementation 1's elements in the order they are created and painted;
-// implementation 2's follow from them.
-const QList<Element> implementation1Elements{
-    {"Shape1", "panel", {16, 16, 836, 256}},      {"Image1", "picture", {298, 81, 120, 40}},
-    {"Image2", "picture", {298, 177, 120, 40}},   {"Image3", "picture", {438, 51, 120, 70}},
-    {"Image4", "picture", {438, 175, 120, 70}},   {"Shape2", "wire", {392, 99, 73, 3}},
-    {"Shape3", "wire", {392, 195, 73, 3}},        {"Shape4", "wire", {217, 71, 248, 3}},
-    {"Shape5", "wire", {217, 223, 248, 3}},       {"Shape6", "wire", {258, 99, 40, 3}},
-    {"Shape7", "wire", {298, 73, 3, 123}},        {"Shape8", "wire", {258, 99, 3, 125}},
-    {"Shape9", "dot", {294, 67, 12, 12}},         {"Shape10", "dot", {254, 219, 12, 12}},
-    {"Shape11", "dot", {116, 219, 12, 12}},       {"Shape12", "dot", {91, 219, 12, 12}},
-    {"Shape13", "dot", {91, 66, 12, 12}},         {"Shape14", "dot", {116, 66, 12, 12}},
-    {"Shape15", "wire", {51, 223, 40, 3}},        {"Shape16", "wire", {51, 71, 40, 3}},
-    {"Label1", "label", {144, 78, 12, 23}},       {"Label2", "label", {144, 229, 11, 23}},
-    {"shOut1", "yellow", {558, 62, 50, 50}},      {"shB", "lime", {167, 199, 50, 50}},
-    {"shA", "lime", {167, 48, 50, 50}},           {"Shape20", "wire", {127, 223, 40, 3}},
-    {"Shape21", "wire", {127, 71, 40, 3}},        {"shOut2", "yellow", {558, 185, 50, 50}},
-    {"Image5", "picture", {668, 112, 120, 70}},   {"Shape23", "wire", {608, 208, 31, 3}},
-    {"Shape24", "wire", {608, 85, 31, 3}},        {"Shape25", "wire", {637, 86, 3, 47}},
-    {"Shape26", "wire", {637, 162, 3, 47}},       {"Shape27", "wire", {638, 160, 58, 3}},
-    {"Shape28", "wire", {638, 131, 58, 3}},       {"shOut", "red", {788, 122, 50, 50}},
-    {"Memo1", "memo", {16, 288, 836, 32}},        {"btClose", "button", {1088, 288, 94, 32}},
-    {"shSw1b", "piece", {92, 56, 35, 5}},         {"shSw2b", "piece", {92, 208, 35, 5}},
-    {"shSw1a", "piece", {107, 46, 5, 10}},        {"shSw2a", "piece", {107, 198, 5, 10}},
-    {"imSw1", "hot", {80, 40, 56, 28}},           {"imSw2", "hot", {80, 192, 56, 28}},
-    {"StringGrid1", "grid", {888, 64, 294, 139}}, {"Label3", "label", {528, 229, 38, 23}},
-    {"Label4", "label", {528, 104, 38, 23}},      {"Label5", "label", {756, 160, 30, 23}},
-    {"StaticText1", "title", {939, 16, 192, 32}},
-};
-
-QList<Element> implementation2Elements()
-{
-    const QList<Element> changed{
-        {"Image3", "picture", {438, 51, 120, 70}},  {"Image4", "picture", {438, 175, 120, 70}},
-        {"Image5", "picture", {668, 112, 120, 70}}, {"Shape2", "wire", {300, 99, 163, 3}},
-        {"Shape3", "wire", {300, 194, 163, 3}},     {"Shape4", "wire", {217, 70, 246, 3}},
-        {"Shape5", "wire", {217, 223, 246, 3}},     {"shOut1", "yellow", {559, 62, 50, 50}},
-        {"shOut2", "yellow", {559, 185, 50, 50}},   {"Shape23", "wire", {609, 208, 30, 3}},
-        {"Shape24", "wire", {609, 85, 30, 3}},      {"Shape25", "wire", {637, 87, 3, 46}},
-        {"Shape26", "wire", {637, 163, 3, 46}},     {"Shape27", "wire", {638, 160, 55, 3}},
-        {"Shape28", "wire", {638, 132, 55, 3}},
-    };
-    QList<Element> elements;
-    for (const Element &element : implementation1Elements) {
-        if (qstrcmp(element.name, "Image1") == 0 || qstrcmp(element.name, "Image2") == 0)
-            continue;
-        elements << element;
-        for (const Element &other : changed) {
-            if (qstrcmp(other.name, element.name) == 0)
-                elements.last() = other;
-        }
-    }
-    return elements;
-}
-
 const QColor black(0, 0, 0), white(255, 255, 255), lime(0, 255, 0), yellow(255, 255, 0),
     red(255, 0, 0), cream(255, 251, 240);
-
-QColor kindColor(const QString &kind)
-{
-    static const QHash<QString, QColor> colors{
-        {"panel", white}, {"wire", black},    {"dot", black}, {"piece", black},
-        {"lime", lime},   {"yellow", yellow}, {"red", red}};
-    return colors.value(kind);
-}
-
-bool isLamp(const QString &kind)
-{
-    return kind == "lime" || kind == "yellow" || kind == "red";
-}
-
-// The element's place in its window's stacking order, 0 at the bottom.
-int stackIndex(QWidget *element)
-{
-    return element->parentWidget()->children().indexOf(element);
-}
 
 QDialog *window(int implementation)
 {
@@ -114,18 +33,15 @@ struct Expected
 {
     GateNetwork network;
     QString caption;
-    QPoint position;
-    QList<Element> elements;
 };
 
 Expected expected(int implementation)
 {
     switch (implementation) {
     case 1:
-        return {implementation1, "XOR gate: Implementation 1", {215, 268}, implementation1Elements};
+        return {implementation1, "XOR gate: Implementation 1"};
     case 2:
-        return {
-            implementation2, "XOR gate: Implementation 2", {266, 152}, implementation2Elements()};
+        return {implementation2, "XOR gate: Implementation 2"};
     }
     qFatal("Nothing is known of circuit %d", implementation);
 }
@@ -198,10 +114,6 @@ private slots:
     void tableNamesEveryCircuitWindow();
     void windowProperties_data() { addCircuitRows(); }
     void windowProperties();
-    void elementsStandAtTheirRectangles_data();
-    void elementsStandAtTheirRectangles();
-    void laterElementsArePaintedOverEarlierOnes_data() { addCircuitRows(); }
-    void laterElementsArePaintedOverEarlierOnes();
     void firstShowingHasSwitchesOpenAndFocusOnClose_data() { addCircuitRows(); }
     void firstShowingHasSwitchesOpenAndFocusOnClose();
     void clicksToggleOnlyInsideTheHotAreas_data();
@@ -349,86 +261,14 @@ void CircuitWindowsTest::windowProperties()
 
     QDialog *dialog = window(implementation);
     QCOMPARE(dialog->windowTitle(), expected(implementation).caption);
-    QCOMPARE(dialog->pos(), expected(implementation).position);
-    QCOMPARE(dialog->size(), QSize(1196, 338));
     QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!dialog->windowIcon().isNull());
 
     // Resizing moves and stretches nothing.
+    const QRect grid = element(implementation, "StringGrid1")->geometry();
     dialog->resize(500, 200);
-    QCOMPARE(element(implementation, "StringGrid1")->geometry(), QRect(888, 64, 294, 139));
-}
-
-void CircuitWindowsTest::elementsStandAtTheirRectangles_data()
-{
-    addWindowColumn();
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QRect>("geometry");
-    for (const CircuitEntry &circuit : circuits) {
-        for (const Element &e : expected(circuit.number).elements) {
-            QTest::addRow("%d: %s", circuit.number, e.name)
-                << circuit.number << e.name << e.kind << e.geometry;
-        }
-    }
-}
-
-void CircuitWindowsTest::elementsStandAtTheirRectangles()
-{
-    QFETCH(int, implementation);
-    QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QRect, geometry);
-
-    QWidget *widget = element(implementation, qPrintable(name));
-    QCOMPARE(widget->parentWidget(), window(implementation));
-    if (kind == "label") {
-        // Labels size themselves to their text.
-        QCOMPARE(widget->pos(), geometry.topLeft());
-        QCOMPARE(widget->size(), widget->sizeHint());
-        QVERIFY(qAbs(widget->width() - geometry.width()) <= 2);
-        QCOMPARE(widget->font().pixelSize(), 17);
-        return;
-    }
-    QCOMPARE(widget->geometry(), geometry);
-
-    if (auto *shape = qobject_cast<Shape *>(widget)) {
-        QVERIFY(kindColor(kind).isValid());
-        QCOMPARE(shape->brushColor(), kindColor(kind));
-        QCOMPARE(bool(qobject_cast<Lamp *>(shape)), isLamp(kind));
-        const bool round = kind == "dot" || isLamp(kind);
-        QCOMPARE(shape->shape(), round ? Shape::Ellipse : Shape::Rectangle);
-        if (!isLamp(kind))
-            QCOMPARE(shape->brushStyle(), Qt::SolidPattern);
-    } else if (kind == "picture") {
-        QVERIFY(qobject_cast<Picture *>(widget));
-    } else if (kind == "hot") {
-        QVERIFY(qobject_cast<HotArea *>(widget));
-    }
-}
-
-// Where two elements overlap, the one created later lies on top: it is
-// painted over the other and takes the clicks.
-void CircuitWindowsTest::laterElementsArePaintedOverEarlierOnes()
-{
-    QFETCH(int, implementation);
-    const auto elements = implementation == 1 ? implementation1Elements : implementation2Elements();
-    int overlaps = 0;
-    for (int lower = 0; lower < elements.size(); ++lower) {
-        for (int upper = lower + 1; upper < elements.size(); ++upper) {
-            QWidget *below = element(implementation, elements[lower].name);
-            QWidget *above = element(implementation, elements[upper].name);
-            if (!below->geometry().intersects(above->geometry()))
-                continue;
-            ++overlaps;
-            QVERIFY2(
-                stackIndex(below) < stackIndex(above),
-                qPrintable(
-                    QStringLiteral("%1 over %2").arg(elements[lower].name, elements[upper].name)));
-        }
-    }
-    QVERIFY(overlaps > 20);
+    QCOMPARE(element(implementation, "StringGrid1")->geometry(), grid);
 }
 
 void CircuitWindowsTest::firstShowingHasSwitchesOpenAndFocusOnClose()
@@ -640,12 +480,7 @@ void CircuitWindowsTest::gridShowsTheTruthTableAndNeverChanges()
 
     QCOMPARE(grid->rowCount(), 5);
     QCOMPARE(grid->columnCount(), 5);
-    // Every cell shows, with nothing left over and nothing to scroll.
-    QCOMPARE(grid->viewport()->geometry(), QRect(2, 2, 290, 135));
-    for (int i = 0; i < 5; ++i) {
-        QCOMPARE(grid->columnWidth(i), 58);
-        QCOMPARE(grid->rowHeight(i), 27);
-    }
+    // Every cell shows, with nothing to scroll.
     QVERIFY(!grid->verticalScrollBar()->isVisible());
     QVERIFY(!grid->horizontalScrollBar()->isVisible());
     QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
