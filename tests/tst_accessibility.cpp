@@ -70,7 +70,7 @@ void act(QDialog *window, QChar action)
 {
     if (action.isUpper()) {
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          action == u'A' ? QPoint(100, 50) : QPoint(100, 200));
+                          switchPoint(window, action.toLatin1()));
     } else {
         QTest::keyClick(window->windowHandle(), action.toLatin1());
     }
@@ -169,14 +169,14 @@ void AccessibilityTest::lampsAndSwitchesTellTheirState()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, {100, 50});
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, switchPoint(window, 'A'));
     QCOMPARE(accessibleName(window, "imSw1"), QStringLiteral("switch A: closed"));
     QCOMPARE(accessibleName(window, "shA"), QStringLiteral("A: on"));
     QCOMPARE(accessibleName(window, "shOut1"), QStringLiteral("Out1: on"));
     QCOMPARE(accessibleName(window, "shOut"), QStringLiteral("Out: on"));
     QCOMPARE(accessibleName(window, "shB"), QStringLiteral("B: off"));
 
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, {100, 50});
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, switchPoint(window, 'A'));
     QCOMPARE(accessibleName(window, "imSw1"), QStringLiteral("switch A: open"));
     QCOMPARE(accessibleName(window, "shA"), QStringLiteral("A: off"));
 }

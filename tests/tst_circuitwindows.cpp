@@ -51,9 +51,6 @@ GateNetwork network(int implementation)
     return expected(implementation).network;
 }
 
-// Inside the hot areas of switch A and switch B.
-const QPoint onSwitchA(100, 50), onSwitchB(100, 200);
-
 template<typename T = QWidget>
 T *element(int implementation, const char *name)
 {
@@ -72,6 +69,29 @@ bool switchClosed(int implementation, bool switchA)
 void click(QDialog *dialog, QPoint point)
 {
     QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, point);
+}
+
+// A click on switch 'A' or 'B'.
+void clickSwitch(QDialog *dialog, char name)
+{
+    click(dialog, switchPoint(dialog, name));
+}
+
+// A point given by an element of the window, so that it follows the form: a
+// corner of the element's rectangle, the middle of its top row or its
+// centre, moved by an offset.
+enum Anchor { TopLeft, TopRight, BottomLeft, BottomRight, TopMiddle, Centre };
+
+QPoint pointAt(QDialog *dialog, const QString &name, int anchor, QPoint offset)
+{
+    const auto *found = dialog->findChild<const QWidget *>(name);
+    if (!found)
+        qFatal("No element %s", qPrintable(name));
+    const QRect r = found->geometry();
+    const QPoint corners[] = {
+        r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), {r.center().x(), r.top()},
+        r.center()};
+    return corners[anchor] + offset;
 }
 
 // Whether the window system ever told the widget that it is maximised; it
@@ -101,8 +121,6 @@ private:
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(QList<QPoint>)
 
 class CircuitWindowsTest : public WindowSetTest
 {
@@ -169,9 +187,9 @@ void CircuitWindowsTest::addCircuitRows()
 void CircuitWindowsTest::setSwitches(int implementation, bool a, bool b)
 {
     if (switchClosed(implementation, true) != a)
-        click(window(implementation), onSwitchA);
+        clickSwitch(window(implementation), 'A');
     if (switchClosed(implementation, false) != b)
-        click(window(implementation), onSwitchB);
+        clickSwitch(window(implementation), 'B');
 }
 
 // Pieces, lamp styles and the pixels of a grab all agree with the model.
@@ -184,23 +202,25 @@ void CircuitWindowsTest::checkShowsTheModel(int implementation)
 
     const struct
     {
-        const char *stem, *lever;
+        const char *stem, *lever, *contact;
         SwitchTops tops;
-        int contactTop;
     } switches[] = {
-        {"shSw1a", "shSw1b", switchATops(a), 66},
-        {"shSw2a", "shSw2b", switchBTops(b), 219},
+        {"shSw1a", "shSw1b", "Shape13", switchATops(a)},
+        {"shSw2a", "shSw2b", "Shape12", switchBTops(b)},
     };
     for (const auto &piece : switches) {
-        QCOMPARE(element(implementation, piece.stem)->y(), piece.tops.stem);
-        QCOMPARE(element(implementation, piece.lever)->y(), piece.tops.lever);
-        // A column of the lever away from the stem: black over the lever's
+        const QWidget *stem = element(implementation, piece.stem);
+        const QWidget *lever = element(implementation, piece.lever);
+        QCOMPARE(stem->y(), piece.tops.stem);
+        QCOMPARE(lever->y(), piece.tops.lever);
+        // A column of the lever left of the stem: black over the lever's
         // rows, white in the gap above the contacts when open.
-        for (int row = piece.tops.lever - 3; row < piece.contactTop; ++row) {
-            const bool onLever = row >= piece.tops.lever && row < piece.tops.lever + 5;
-            QCOMPARE(grab.pixelColor(95, row), onLever ? black : white);
+        const int leverColumn = lever->x() + 3;
+        for (int row = lever->y() - 3; row < element(implementation, piece.contact)->y(); ++row) {
+            const bool onLever = row >= lever->y() && row <= lever->geometry().bottom();
+            QCOMPARE(grab.pixelColor(leverColumn, row), onLever ? black : white);
         }
-        QCOMPARE(grab.pixelColor(109, piece.tops.stem + 2), black);
+        QCOMPARE(grab.pixelColor(stem->geometry().center()), black);
     }
 
     const struct
@@ -294,46 +314,51 @@ void CircuitWindowsTest::firstShowingHasSwitchesOpenAndFocusOnClose()
 void CircuitWindowsTest::clicksToggleOnlyInsideTheHotAreas_data()
 {
     addWindowColumn();
-    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<QPoint>("offset");
     QTest::addColumn<bool>("togglesA");
     QTest::addColumn<bool>("togglesB");
 
+    // Shape13 and Shape14 are switch A's contacts, Shape12 and Shape11 B's.
     const struct
     {
         const char *what;
-        QPoint point;
+        const char *element;
+        Anchor anchor;
+        QPoint offset;
         bool a, b;
     } cases[] = {
-        {"A: top left of hot area", {80, 40}, true, false},
-        {"A: bottom right of hot area", {135, 67}, true, false},
-        {"A: where nothing is drawn", {84, 44}, true, false},
-        {"A: on the lever", {95, 58}, true, false},
-        {"A: top row of left contact", {96, 66}, true, false},
-        {"A: second row of right contact", {121, 67}, true, false},
-        {"B: top left of hot area", {80, 192}, false, true},
-        {"B: bottom right of hot area", {135, 219}, false, true},
-        {"B: on the stem", {109, 200}, false, true},
-        {"B: top row of left contact", {96, 219}, false, true},
-        {"A contact below the hot area", {96, 70}, false, false},
-        {"B contact below the hot area", {121, 222}, false, false},
-        {"just right of A's hot area", {136, 50}, false, false},
-        {"just below A's hot area", {100, 68}, false, false},
-        {"just above B's hot area", {100, 191}, false, false},
-        {"supply lead", {60, 72}, false, false},
-        {"wire to lamp A", {150, 72}, false, false},
-        {"lamp A", {192, 73}, false, false},
-        {"lamp Out", {813, 147}, false, false},
-        {"gate picture", {500, 86}, false, false},
-        {"label A", {148, 85}, false, false},
-        {"label Out1", {540, 112}, false, false},
-        {"panel", {400, 30}, false, false},
-        {"window background", {870, 250}, false, false},
-        {"truth table", {950, 150}, false, false},
+        {"A: top left of hot area", "imSw1", TopLeft, {}, true, false},
+        {"A: bottom right of hot area", "imSw1", BottomRight, {}, true, false},
+        {"A: where nothing is drawn", "imSw1", TopLeft, {4, 4}, true, false},
+        {"A: on the lever", "shSw1b", TopLeft, {3, 2}, true, false},
+        {"A: top row of left contact", "Shape13", TopMiddle, {}, true, false},
+        {"A: second row of right contact", "Shape14", TopMiddle, {0, 1}, true, false},
+        {"B: top left of hot area", "imSw2", TopLeft, {}, false, true},
+        {"B: bottom right of hot area", "imSw2", BottomRight, {}, false, true},
+        {"B: on the stem", "shSw2a", TopLeft, {2, 2}, false, true},
+        {"B: top row of left contact", "Shape12", TopMiddle, {}, false, true},
+        {"A contact below the hot area", "Shape13", TopMiddle, {0, 4}, false, false},
+        {"B contact below the hot area", "Shape11", TopMiddle, {0, 3}, false, false},
+        {"just right of A's hot area", "imSw1", TopRight, {1, 10}, false, false},
+        {"just below A's hot area", "imSw1", BottomLeft, {20, 1}, false, false},
+        {"just above B's hot area", "imSw2", TopLeft, {20, -1}, false, false},
+        {"supply lead", "Shape16", TopLeft, {9, 1}, false, false},
+        {"wire to lamp A", "Shape21", TopLeft, {23, 1}, false, false},
+        {"lamp A", "shA", Centre, {1, 1}, false, false},
+        {"lamp Out", "shOut", Centre, {1, 1}, false, false},
+        {"gate picture", "Image3", TopLeft, {62, 35}, false, false},
+        {"label A", "Label1", TopLeft, {4, 7}, false, false},
+        {"label Out1", "Label4", TopLeft, {12, 8}, false, false},
+        {"panel", "Shape1", TopLeft, {384, 14}, false, false},
+        {"window background", "Shape1", TopRight, {19, 234}, false, false},
+        {"truth table", "StringGrid1", TopLeft, {62, 86}, false, false},
     };
     for (const CircuitEntry &circuit : circuits) {
         for (const auto &c : cases) {
             QTest::addRow("%d: %s", circuit.number, c.what)
-                << circuit.number << c.point << c.a << c.b;
+                << circuit.number << c.element << int(c.anchor) << c.offset << c.a << c.b;
         }
     }
 }
@@ -341,9 +366,12 @@ void CircuitWindowsTest::clicksToggleOnlyInsideTheHotAreas_data()
 void CircuitWindowsTest::clicksToggleOnlyInsideTheHotAreas()
 {
     QFETCH(int, implementation);
-    QFETCH(QPoint, point);
+    QFETCH(QString, element);
+    QFETCH(int, anchor);
+    QFETCH(QPoint, offset);
     QFETCH(bool, togglesA);
     QFETCH(bool, togglesB);
+    const QPoint point = pointAt(window(implementation), element, anchor, offset);
 
     // From each of the four states, so both directions of a toggle are seen.
     for (int state = 0; state < 4; ++state) {
@@ -417,9 +445,9 @@ void CircuitWindowsTest::keysWorkTheSwitchesAsClicksDo()
 
         setSwitches(implementation, a, b);
         if (togglesA)
-            click(dialog, onSwitchA);
+            clickSwitch(dialog, 'A');
         if (togglesB)
-            click(dialog, onSwitchB);
+            clickSwitch(dialog, 'B');
         QCOMPARE(byKey, dialog->grab().toImage());
     }
 }
@@ -427,32 +455,29 @@ void CircuitWindowsTest::keysWorkTheSwitchesAsClicksDo()
 void CircuitWindowsTest::everySwitchStateShowsTheModel_data()
 {
     addWindowColumn();
-    QTest::addColumn<QList<QPoint>>("clicks");
+    QTest::addColumn<QString>("clicks"); // the switches, in the order clicked
     QTest::addColumn<bool>("a");
     QTest::addColumn<bool>("b");
 
     for (const CircuitEntry &circuit : circuits) {
         const int n = circuit.number;
-        QTest::addRow("%d: A closed", n) << n << QList<QPoint>{onSwitchA} << true << false;
-        QTest::addRow("%d: B closed", n) << n << QList<QPoint>{onSwitchB} << false << true;
-        QTest::addRow("%d: both closed", n)
-            << n << QList<QPoint>{onSwitchA, onSwitchB} << true << true;
-        QTest::addRow("%d: A twice", n)
-            << n << QList<QPoint>{onSwitchA, onSwitchA} << false << false;
-        QTest::addRow("%d: both closed, A opened", n)
-            << n << QList<QPoint>{onSwitchB, onSwitchA, onSwitchA} << false << true;
+        QTest::addRow("%d: A closed", n) << n << "A" << true << false;
+        QTest::addRow("%d: B closed", n) << n << "B" << false << true;
+        QTest::addRow("%d: both closed", n) << n << "AB" << true << true;
+        QTest::addRow("%d: A twice", n) << n << "AA" << false << false;
+        QTest::addRow("%d: both closed, A opened", n) << n << "BAA" << false << true;
     }
 }
 
 void CircuitWindowsTest::everySwitchStateShowsTheModel()
 {
     QFETCH(int, implementation);
-    QFETCH(QList<QPoint>, clicks);
+    QFETCH(QString, clicks);
     QFETCH(bool, a);
     QFETCH(bool, b);
 
-    for (QPoint point : clicks)
-        click(window(implementation), point);
+    for (QChar name : clicks)
+        clickSwitch(window(implementation), name.toLatin1());
     QCOMPARE(switchClosed(implementation, true), a);
     QCOMPARE(switchClosed(implementation, false), b);
     checkShowsTheModel(implementation);
@@ -519,8 +544,8 @@ void CircuitWindowsTest::gridShowsTheTruthTableAndNeverChanges()
     QTest::keyClicks(grid, "1");
     QTest::keyClick(grid, Qt::Key_Delete);
     QTest::keyClick(grid, Qt::Key_F2);
-    click(window(implementation), onSwitchA);
-    click(window(implementation), onSwitchB);
+    clickSwitch(window(implementation), 'A');
+    clickSwitch(window(implementation), 'B');
     QCOMPARE(texts(), expected);
     QVERIFY(!grid->findChild<QLineEdit *>());
 }
@@ -608,7 +633,7 @@ void CircuitWindowsTest::showingIsModalAndEndsWithCancel()
         if (titleBar)
             dialog->windowHandle()->close();
         else
-            QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, {1135, 304});
+            click(dialog, element(implementation, "btClose")->geometry().center());
     });
     // A showing that does not end fails the test instead of hanging it.
     QTimer::singleShot(5000, &scope, [dialog] { dialog->done(QDialog::Accepted); });
@@ -643,7 +668,7 @@ void CircuitWindowsTest::reshowingKeepsPlaceAndState()
     };
 
     showModally([&] {
-        click(dialog, onSwitchA);
+        clickSwitch(dialog, 'A');
         dialog->move(dialog->pos() + QPoint(40, 30));
     });
     const QPoint movedTo = dialog->pos();
@@ -665,7 +690,7 @@ void CircuitWindowsTest::windowsKeepTheirOwnState()
     for (int round = 0; round < 3; ++round) {
         const bool closing = round % 2 == 0;
         for (int clicked = 0; clicked < circuits.size(); ++clicked) {
-            click(circuits[clicked].window(), worksA(circuits[clicked]) ? onSwitchA : onSwitchB);
+            clickSwitch(circuits[clicked].window(), worksA(circuits[clicked]) ? 'A' : 'B');
             for (int row = 0; row < circuits.size(); ++row) {
                 const int implementation = circuits[row].number;
                 const bool a = worksA(circuits[row]);

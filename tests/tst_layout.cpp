@@ -17,16 +17,11 @@
 #include "voltwise.h"
 #include "windowsettest.h"
 
-#include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-
-#ifndef VOLTWISE_FORM_GEOMETRY
-#error "VOLTWISE_FORM_GEOMETRY must name the table that the build makes from the forms"
-#endif
 
 namespace {
 
@@ -153,31 +148,6 @@ T *element(int implementation, const char *name)
     if (!found)
         qFatal("No element %s", name);
     return found;
-}
-
-// The build's table, line by line: window, element, left, top, width, height.
-QHash<QString, QRect> formGeometry(QString *fault)
-{
-    QFile file(QStringLiteral(VOLTWISE_FORM_GEOMETRY));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *fault = file.fileName() + ": " + file.errorString();
-        return {};
-    }
-    QHash<QString, QRect> rows;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList fields = line.split(QLatin1Char(' '));
-        if (fields.size() != 6 || rows.contains(fields[0] + ' ' + fields[1])) {
-            *fault = "not a row of its own: " + line;
-            return {};
-        }
-        rows.insert(
-            fields[0] + ' ' + fields[1],
-            QRect(fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt()));
-    }
-    return rows;
 }
 
 } // namespace
@@ -364,9 +334,7 @@ void LayoutTest::truthTableShowsEveryCellWithoutScrolling()
 // the labels at the size the forms give them, before they fit their text.
 void LayoutTest::tableFromTheFormsHoldsTheDesign()
 {
-    QString fault;
-    QHash<QString, QRect> table = formGeometry(&fault);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QHash<QString, QRect> table = formGeometry();
     const auto take = [&](const QString &window, const QString &element, const QRect &designed) {
         const QString key = window + ' ' + element;
         QVERIFY2(table.contains(key), qPrintable("no row for " + key));

@@ -17,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <random>
 
 using namespace Circuit;
@@ -44,15 +44,6 @@ constexpr int clicksPerShowing = 100;
 constexpr int warmUpShowings = showings / 20;
 constexpr int grabEvery = 1000;
 constexpr long allowedGrowthKiB = 2048;
-
-// The hot areas and the Close button as the forms place them; a click's
-// expected effect is worked out from these, not from the widgets.
-const QRect hotAreaA(80, 40, 56, 28);
-const QRect hotAreaB(80, 192, 56, 28);
-const QRect closeButton(1088, 288, 94, 32);
-const QRect memo(16, 288, 836, 32);
-const QRect panel(16, 16, 836, 256);
-const QRect windowRect(0, 0, 1196, 338);
 
 long residentKiB()
 {
@@ -76,14 +67,18 @@ struct Window
     bool a = false; // what the switches should be
     bool b = false;
     std::array<QImage, 4> panelPictures; // the panel in each state, index 2a + b
+    // The hot areas, the Close button, the memo and the panel as the forms
+    // place them, and the whole client area; a click's expected effect is
+    // worked out from these, not from the widgets.
+    QRect hotAreaA, hotAreaB, closeButton, memo, panel, client;
 };
 
 // What the screen holds for the window: the platform's backing store, so a
 // missed repaint shows here, where a fresh render of the widget would hide it.
-QImage screenPanel(QDialog *dialog)
+QImage screenPanel(const Window &circuit)
 {
-    const QPixmap shot = dialog->screen()->grabWindow(dialog->winId());
-    return shot.toImage().convertToFormat(QImage::Format_RGB32).copy(panel);
+    const QPixmap shot = circuit.dialog->screen()->grabWindow(circuit.dialog->winId());
+    return shot.toImage().convertToFormat(QImage::Format_RGB32).copy(circuit.panel);
 }
 
 } // namespace
@@ -104,7 +99,7 @@ private:
     bool loadCircuit(Window &circuit, const CircuitEntry &entry);
     QString takePanelPictures(Window &circuit);
     QString mismatch(const Window &circuit) const;
-    QPoint randomPoint(bool rightButton = false);
+    QPoint randomPoint(const Window &circuit, bool rightButton = false);
     void randomStep(Window &circuit);
     void runShowing(Window &circuit);
     QString where() const;
@@ -169,7 +164,21 @@ bool SoakTest::loadCircuit(Window &circuit, const CircuitEntry &entry)
     const auto found = [](const auto &widgets) {
         return std::find(widgets.cbegin(), widgets.cend(), nullptr) == widgets.cend();
     };
-    return circuit.show && found(circuit.lamps) && found(circuit.pieces);
+    const QHash<QString, QRect> designed = formGeometry();
+    const auto place = [&](const QString &name) {
+        return designed.value(dialog->objectName() + QLatin1Char(' ') + name);
+    };
+    circuit.hotAreaA = place("imSw1");
+    circuit.hotAreaB = place("imSw2");
+    circuit.closeButton = place("btClose");
+    circuit.memo = place("Memo1");
+    circuit.panel = place("Shape1");
+    circuit.client = QRect(QPoint(), place(dialog->objectName()).size());
+    const QRect places[] = {circuit.hotAreaA, circuit.hotAreaB, circuit.closeButton,
+                            circuit.memo,     circuit.panel,    circuit.client};
+    const bool placed = std::none_of(std::cbegin(places), std::cend(places),
+                                     [](const QRect &rect) { return rect.isEmpty(); });
+    return circuit.show && found(circuit.lamps) && found(circuit.pieces) && placed;
 }
 
 // The panel as it looks in each of the four states, taken once while the
@@ -183,10 +192,14 @@ QString SoakTest::takePanelPictures(Window &circuit)
     const QColor lampColours[] = {Qt::green, Qt::green, Qt::yellow, Qt::yellow, Qt::red};
     for (int state : {0, 2, 3, 1}) {
         const bool a = state & 2, b = state & 1;
-        if (circuit.a != a)
-            QTest::mouseClick(circuit.dialog->windowHandle(), Qt::LeftButton, {}, {100, 50});
-        if (circuit.b != b)
-            QTest::mouseClick(circuit.dialog->windowHandle(), Qt::LeftButton, {}, {100, 200});
+        if (circuit.a != a) {
+            QTest::mouseClick(circuit.dialog->windowHandle(), Qt::LeftButton, {},
+                              circuit.hotAreaA.center());
+        }
+        if (circuit.b != b) {
+            QTest::mouseClick(circuit.dialog->windowHandle(), Qt::LeftButton, {},
+                              circuit.hotAreaB.center());
+        }
         circuit.a = a;
         circuit.b = b;
         if (const QString wrong = mismatch(circuit); !wrong.isEmpty())
@@ -196,7 +209,8 @@ QString SoakTest::takePanelPictures(Window &circuit)
         // Which lamp, if any, does not look as the model says.
         const auto wrongLamp = [&](const QImage &picture) -> Lamp * {
             for (int i = 0; i < 5; ++i) {
-                const QPoint centre = circuit.lamps[i]->geometry().center() - panel.topLeft();
+                const QPoint centre = circuit.lamps[i]->geometry().center()
+                    - circuit.panel.topLeft();
                 bool allLampColour = true, anyWhite = false;
                 for (int dy = -4; dy <= 4; ++dy) {
                     for (int dx = -4; dx <= 4; ++dx) {
@@ -212,8 +226,7 @@ QString SoakTest::takePanelPictures(Window &circuit)
         };
         QImage picture;
         // Qt may hold a repaint back for a few milliseconds.
-        if (!QTest::qWaitFor([&] { return !wrongLamp(picture = screenPanel(circuit.dialog)); },
-                             500)) {
+        if (!QTest::qWaitFor([&] { return !wrongLamp(picture = screenPanel(circuit)); }, 500)) {
             return QStringLiteral("%1 of %2 looks wrong with A %3, B %4")
                 .arg(wrongLamp(picture)->objectName(), circuit.dialog->objectName(),
                      a ? "closed" : "open", b ? "closed" : "open");
@@ -256,17 +269,17 @@ QString SoakTest::mismatch(const Window &circuit) const
 // crossed often; the rest anywhere in the window but on the Close button.
 // A right click on the memo opens its context menu, which would take the next
 // click, so right clicks keep off it.
-QPoint SoakTest::randomPoint(bool rightButton)
+QPoint SoakTest::randomPoint(const Window &circuit, bool rightButton)
 {
     const int choice = std::uniform_int_distribution<int>(0, 3)(m_random);
-    QRect range = windowRect;
+    QRect range = circuit.client;
     if (choice < 2)
-        range = (choice == 0 ? hotAreaA : hotAreaB).adjusted(-4, -4, 4, 4);
+        range = (choice == 0 ? circuit.hotAreaA : circuit.hotAreaB).adjusted(-4, -4, 4, 4);
     for (;;) {
         const QPoint point(
             std::uniform_int_distribution<int>(range.left(), range.right())(m_random),
             std::uniform_int_distribution<int>(range.top(), range.bottom())(m_random));
-        if (!closeButton.contains(point) && !(rightButton && memo.contains(point)))
+        if (!circuit.closeButton.contains(point) && !(rightButton && circuit.memo.contains(point)))
             return point;
     }
 }
@@ -276,7 +289,7 @@ void SoakTest::randomStep(Window &circuit)
     QWindow *window = circuit.dialog->windowHandle();
     const int roll = std::uniform_int_distribution<int>(0, 19)(m_random);
     const Step step = roll == 0 ? Step::RightClick : roll <= 2 ? Step::Drag : Step::Click;
-    const QPoint from = randomPoint(step == Step::RightClick);
+    const QPoint from = randomPoint(circuit, step == Step::RightClick);
     QPoint to = from;
     switch (step) {
     case Step::Click:
@@ -288,14 +301,14 @@ void SoakTest::randomStep(Window &circuit)
     case Step::Drag:
         // Pressed in one place and let go in another: a click only if both
         // lie in the same hot area, as with a button.
-        to = randomPoint();
+        to = randomPoint(circuit);
         QTest::mousePress(window, Qt::LeftButton, {}, from);
         QTest::mouseRelease(window, Qt::LeftButton, {}, to);
         break;
     }
     if (step != Step::RightClick) {
-        circuit.a ^= hotAreaA.contains(from) && hotAreaA.contains(to);
-        circuit.b ^= hotAreaB.contains(from) && hotAreaB.contains(to);
+        circuit.a ^= circuit.hotAreaA.contains(from) && circuit.hotAreaA.contains(to);
+        circuit.b ^= circuit.hotAreaB.contains(from) && circuit.hotAreaB.contains(to);
     }
     ++m_clicks;
     m_lastStep = QStringLiteral("%1 at (%2, %3)%4")
@@ -322,7 +335,7 @@ void SoakTest::runShowing(Window &circuit)
             circuit.dialog->reject();
         } else if (std::uniform_int_distribution<int>(0, 1)(m_random) == 0) {
             QTest::mouseClick(circuit.dialog->windowHandle(), Qt::LeftButton, {},
-                              closeButton.center());
+                              circuit.closeButton.center());
         } else {
             circuit.dialog->windowHandle()->close(); // the title bar's close
         }
@@ -344,7 +357,7 @@ void SoakTest::runShowing(Window &circuit)
             const QImage &expected = circuit.panelPictures[2 * circuit.a + circuit.b];
             QElapsedTimer lag;
             lag.start();
-            if (!QTest::qWaitFor([&] { return screenPanel(circuit.dialog) == expected; }, 500))
+            if (!QTest::qWaitFor([&] { return screenPanel(circuit) == expected; }, 500))
                 m_failure = QStringLiteral("The screen differs from the model; %1").arg(where());
             m_slowestScreen = qMax(m_slowestScreen, lag.elapsed());
         }
