@@ -77,21 +77,13 @@ void clickSwitch(QDialog *dialog, char name)
     click(dialog, switchPoint(dialog, name));
 }
 
-// A point given by an element of the window, so that it follows the form: a
-// corner of the element's rectangle, the middle of its top row or its
-// centre, moved by an offset.
-enum Anchor { TopLeft, TopRight, BottomLeft, BottomRight, TopMiddle, Centre };
-
+// A point that follows the element, wherever the form puts it.
 QPoint pointAt(QDialog *dialog, const QString &name, int anchor, QPoint offset)
 {
     const auto *found = dialog->findChild<const QWidget *>(name);
     if (!found)
         qFatal("No element %s", qPrintable(name));
-    const QRect r = found->geometry();
-    const QPoint corners[] = {
-        r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), {r.center().x(), r.top()},
-        r.center()};
-    return corners[anchor] + offset;
+    return anchored(found->geometry(), Anchor(anchor), offset);
 }
 
 // Whether the window system ever told the widget that it is maximised; it

@@ -5,25 +5,15 @@
 #ifndef WINDOWSETTEST_H
 #define WINDOWSETTEST_H
 
+#include "formtable.h"
+
 #include <QObject>
 #include <QPoint>
-#include <QString>
 
 #include <memory>
 
-class QRect;
 class QWidget;
 class WindowSet;
-
-template<typename Key, typename T>
-class QHash;
-
-// Where the forms place every window and element, from the table that the
-// build writes (formgeometry.txt): keyed "WINDOW ELEMENT", such as
-// "fXOR1 imSw1". A window's own row ("fXOR1 fXOR1") gives the screen
-// position of its frame and its client size. A table that is missing or
-// malformed stops the test.
-QHash<QString, QRect> formGeometry();
 
 // The middle of the hot area of switch 'A' or 'B' in a circuit window: a
 // click there works the switch, wherever the form puts it.

@@ -19,12 +19,42 @@
 
 namespace Desktop {
 
+QString circuitForm(int which)
+{
+    return QStringLiteral("fXOR%1").arg(which + 1);
+}
+
+Switch switchIn(int which, int index)
+{
+    const QString window = circuitForm(which);
+    const auto place = [&](const char *a, const char *b) {
+        return designed(window, QLatin1String(index == 0 ? a : b));
+    };
+    Switch sw;
+    sw.name = index == 0 ? "A" : "B";
+    sw.hotArea = place("imSw1", "imSw2");
+    sw.stem = place("shSw1a", "shSw2a");
+    sw.lever = place("shSw1b", "shSw2b");
+    sw.contacts[0] = place("Shape13", "Shape12");
+    sw.contacts[1] = place("Shape14", "Shape11");
+    sw.stemTop[0] = sw.stem.top();
+    sw.leverTop[0] = sw.lever.top();
+    sw.leverTop[1] = sw.contacts[0].top() - sw.lever.height();
+    sw.stemTop[1] = sw.leverTop[1] - sw.stem.height();
+    sw.firstRow = sw.stem.top() - 2;
+    sw.lastRow = sw.contacts[0].top() - 1;
+    return sw;
+}
+
 QString switchPicture(const QImage &client, const Switch &sw)
 {
     QStringList faults[2];
     for (int closed = 0; closed < 2; ++closed) {
         QStringList &fault = faults[closed];
         const int stemTop = sw.stemTop[closed], leverTop = sw.leverTop[closed];
+        const QRect &stem = sw.stem, &lever = sw.lever;
+        // Only the lever crosses the first column; the stem stands over both.
+        const int leverColumn = lever.left() + 3, stemColumn = stem.left() + 2;
         const auto expect = [&](int x, int y, bool dark) {
             const QRgb pixel = client.pixel(x, y);
             if (pixel != (dark ? black : white))
@@ -51,7 +81,8 @@ QString switchPicture(const QImage &client, const Switch &sw)
 
 QString lampPicture(const QImage &client, const Lamp &lamp, int window)
 {
-    const QRect patch(lamp.topLeft[window] + QPoint(lampSize / 2 - 8, lampSize / 2 - 8),
+    const QRect disc = designed(circuitForm(window), lamp.element);
+    const QRect patch(disc.topLeft() + QPoint(disc.width() / 2 - 8, disc.height() / 2 - 8),
                       QSize(17, 17));
     const auto colored = [&](int x, int y) { return client.pixel(x, y) == lamp.color; };
     int colors = 0, whites = 0, others = 0, undiagonal = 0;
@@ -90,8 +121,10 @@ QString circuitPicture(const Window &window, int which)
 {
     const QImage client = grab(window.client);
     QStringList parts;
-    for (const Switch &sw : switches)
+    for (int index : {0, 1}) {
+        const Switch sw = switchIn(which, index);
         parts << QStringLiteral("switch %1 %2").arg(sw.name, switchPicture(client, sw));
+    }
     for (const Lamp &lamp : lamps)
         parts << QStringLiteral("%1 %2").arg(lamp.name, lampPicture(client, lamp, which));
     return parts.join(QStringLiteral(", "));
@@ -243,7 +276,7 @@ void ProgramOnDesktop::saveScreen()
 
 QPoint ProgramOnDesktop::showButton(int which) const
 {
-    return belowMenu(showButtons[which].center());
+    return belowMenu(designed("fVoltwise", which == 0 ? "btShow1" : "btShow2").center());
 }
 
 std::optional<Window> ProgramOnDesktop::showCircuit(int which)
@@ -256,8 +289,8 @@ std::optional<Window> ProgramOnDesktop::showCircuit(int which)
     // Shown means drawn: both switches can be told open or closed.
     const auto drawn = [&] {
         const QImage client = grab(window->client);
-        for (const Switch &sw : switches) {
-            if (switchPicture(client, sw).contains(QLatin1Char(' ')))
+        for (int index : {0, 1}) {
+            if (switchPicture(client, switchIn(which, index)).contains(QLatin1Char(' ')))
                 return false;
         }
         return true;

@@ -6,6 +6,7 @@
 #define PROGRAMONDESKTOP_H
 
 #include "desktop.h"
+#include "formtable.h"
 
 #include <QObject>
 #include <QProcess>
@@ -16,46 +17,36 @@ namespace Desktop {
 // ---------------------------------------------------------------------------
 // The circuit windows' drawing, in client coordinates of either window
 
+// The table's name of circuit window 0 or 1: "fXOR1" or "fXOR2".
+QString circuitForm(int which);
+
 struct Lamp
 {
     const char *name;
-    QPoint topLeft[2]; // in window 1 and window 2
+    const char *element;
     QRgb color;
 };
 
 const Lamp lamps[] = {
-    {"A", {{167, 48}, {167, 48}}, qRgb(0, 255, 0)},
-    {"B", {{167, 199}, {167, 199}}, qRgb(0, 255, 0)},
-    {"Out1", {{558, 62}, {559, 62}}, qRgb(255, 255, 0)},
-    {"Out2", {{558, 185}, {559, 185}}, qRgb(255, 255, 0)},
-    {"Out", {{788, 122}, {788, 122}}, qRgb(255, 0, 0)},
+    {"A", "shA", qRgb(0, 255, 0)},         {"B", "shB", qRgb(0, 255, 0)},
+    {"Out1", "shOut1", qRgb(255, 255, 0)}, {"Out2", "shOut2", qRgb(255, 255, 0)},
+    {"Out", "shOut", qRgb(255, 0, 0)},
 };
-constexpr int lampSize = 50;
 
 struct Switch
 {
     const char *name;
     QRect hotArea;
+    QRect stem, lever; // open, as designed; only their tops move
     int stemTop[2]; // open, closed
     int leverTop[2];
     int firstRow, lastRow; // the rows the moving pieces can cover, and a margin
-    QPoint contacts[2];
+    QRect contacts[2];
 };
 
-const Switch switches[] = {
-    {"A", {80, 40, 56, 28}, {46, 51}, {56, 61}, 44, 65, {{91, 66}, {116, 66}}},
-    {"B", {80, 192, 56, 28}, {198, 204}, {208, 214}, 196, 218, {{91, 219}, {116, 219}}},
-};
-constexpr QRect stem(107, 0, 5, 10); // x and size; the top moves
-constexpr QRect lever(92, 0, 35, 5);
-// Only the lever crosses this column; the stem stands over both.
-constexpr int leverColumn = 95;
-constexpr int stemColumn = 109;
-
-const QRect showButtons[] = {{712, 280, 94, 31}, {712, 656, 94, 31}}; // below the menu bar
-const QRect closeButton(1088, 288, 94, 32);
-const QSize circuitClientSize(1196, 338);
-const QPoint circuitFramePlaces[] = {{215, 268}, {266, 152}};
+// Switch A (0) or B (1) of circuit window 0 or 1, as the forms place it.
+// Closed, the lever rests on the contacts and the stem on the lever.
+Switch switchIn(int which, int index);
 
 // "open", "closed", or what is wrong with the switch's picture.
 QString switchPicture(const QImage &client, const Switch &sw);

@@ -55,21 +55,21 @@ void CircuitsDesktopTest::showsCircuitModallyAtItsPlace()
     const auto circuit = showCircuit(which);
     QVERIFY(circuit);
     QCOMPARE(namesOf(programWindows()), (QStringList{mainTitle, circuitTitles[which]}));
-    QCOMPARE(frameOf(*circuit).topLeft(), circuitFramePlaces[which]);
-    QCOMPARE(circuit->client.size(), circuitClientSize);
+    const QRect designedWindow = designed(circuitForm(which), circuitForm(which));
+    QCOMPARE(frameOf(*circuit).topLeft(), designedWindow.topLeft());
+    QCOMPARE(circuit->client.size(), designedWindow.size());
 
     // Both switches open; only the second implementation's NAND output is high.
     QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which),
                               expectedPicture(false, false, which == 0 ? "" : "Out2"), responseMs);
     const QImage client = grab(circuit->client);
     for (const Lamp &lamp : lamps) {
-        const QString fault = circleFault(client,
-                                          QRect(lamp.topLeft[which], QSize(lampSize, lampSize)));
+        const QString fault = circleFault(client, designed(circuitForm(which), lamp.element));
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("lamp %1: %2").arg(lamp.name, fault)));
     }
-    for (const Switch &sw : switches) {
-        for (const QPoint &dot : sw.contacts) {
-            const QString fault = circleFault(client, QRect(dot, QSize(12, 12)));
+    for (int index : {0, 1}) {
+        for (const QRect &dot : switchIn(which, index).contacts) {
+            const QString fault = circleFault(client, dot);
             QVERIFY2(fault.isEmpty(),
                      qPrintable(QStringLiteral("contact dot at %1,%2: %3")
                                     .arg(dot.x())
@@ -77,7 +77,10 @@ void CircuitsDesktopTest::showsCircuitModallyAtItsPlace()
                                     .arg(fault)));
         }
     }
-    const QString closeFault = buttonFault(client, closeButton, client.pixel(1000, 250));
+    const QPoint background = designedPoint(circuitForm(which), "StringGrid1", BottomLeft,
+                                            {112, 48});
+    const QString closeFault = buttonFault(client, designed(circuitForm(which), "btClose"),
+                                           client.pixel(background));
     QVERIFY2(closeFault.isEmpty(), qPrintable(QStringLiteral("Close button: %1").arg(closeFault)));
 
     // The main window ignores its other Show button and its menu meanwhile.
@@ -90,8 +93,8 @@ void CircuitsDesktopTest::showsCircuitModallyAtItsPlace()
              qPrintable(namesOf(programWindows()).join(", ")));
     // A click on the circuit after them still works, and has been handled
     // after them: had they done anything, it would show by now.
-    QVERIFY(click(circuit->client.topLeft() + switches[0].hotArea.center()));
-    QTRY_COMPARE_WITH_TIMEOUT(switchPicture(grab(circuit->client), switches[0]),
+    QVERIFY(click(circuit->client.topLeft() + switchIn(which, 0).hotArea.center()));
+    QTRY_COMPARE_WITH_TIMEOUT(switchPicture(grab(circuit->client), switchIn(which, 0)),
                               QStringLiteral("closed"), responseMs);
     QCOMPARE(namesOf(programWindows()), shown);
     QCOMPARE(activeWindowId(), circuit->id);
@@ -126,7 +129,8 @@ void CircuitsDesktopTest::hidesCircuit()
     QVERIFY(circuit);
     switch (how) {
     case byCloseButton:
-        QVERIFY(click(circuit->client.topLeft() + closeButton.center()));
+        QVERIFY(
+            click(circuit->client.topLeft() + designed(circuitForm(which), "btClose").center()));
         break;
     case byTitleBar:
         QVERIFY(click(closeButtonOf(*circuit)));
@@ -144,7 +148,8 @@ void CircuitsDesktopTest::hidesCircuit()
     QVERIFY(waitUntilActive(m_main));
     const auto other = showCircuit(1 - which);
     QVERIFY(other);
-    QCOMPARE(frameOf(*other).topLeft(), circuitFramePlaces[1 - which]);
+    QCOMPARE(frameOf(*other).topLeft(),
+             designed(circuitForm(1 - which), circuitForm(1 - which)).topLeft());
 }
 
 void CircuitsDesktopTest::switchTogglesAnywhereInItsHotArea_data()
@@ -153,7 +158,7 @@ void CircuitsDesktopTest::switchTogglesAnywhereInItsHotArea_data()
     QTest::addColumn<int>("switchIndex");
     for (int which : {0, 1}) {
         for (int sw : {0, 1})
-            QTest::addRow("implementation %d, switch %s", which + 1, switches[sw].name)
+            QTest::addRow("implementation %d, switch %s", which + 1, sw == 0 ? "A" : "B")
                 << which << sw;
     }
 }
@@ -164,8 +169,8 @@ void CircuitsDesktopTest::switchTogglesAnywhereInItsHotArea()
 {
     QFETCH(int, which);
     QFETCH(int, switchIndex);
-    const Switch &sw = switches[switchIndex];
-    const Switch &other = switches[1 - switchIndex];
+    const Switch sw = switchIn(which, switchIndex);
+    const Switch other = switchIn(which, 1 - switchIndex);
     const auto circuit = showCircuit(which);
     QVERIFY(circuit);
 
@@ -193,28 +198,32 @@ void CircuitsDesktopTest::clicksOutsideHotAreasChangeNothing_data()
 {
     QTest::addColumn<int>("which");
     QTest::addColumn<QPoint>("place");
+    // Shape16 is switch A's supply lead, Shape13 its left contact.
     const struct
     {
         const char *what;
-        QPoint place;
+        const char *element;
+        Anchor anchor;
+        QPoint offset;
     } places[] = {
-        {"wire", {60, 72}},
-        {"lower part of a contact dot", {96, 70}},
-        {"lamp A", {192, 73}},
-        {"gate picture", {500, 86}},
-        {"panel", {400, 30}},
-        {"left of hot area A", {79, 54}},
-        {"right of hot area A", {136, 54}},
-        {"above hot area A", {108, 39}},
-        {"below hot area A", {108, 68}},
-        {"left of hot area B", {79, 206}},
-        {"right of hot area B", {136, 206}},
-        {"above hot area B", {108, 191}},
-        {"below hot area B", {108, 220}},
+        {"wire", "Shape16", TopLeft, {9, 1}},
+        {"lower part of a contact dot", "Shape13", TopMiddle, {0, 4}},
+        {"lamp A", "shA", Centre, {1, 1}},
+        {"gate picture", "Image3", TopLeft, {62, 35}},
+        {"panel", "Shape1", TopLeft, {384, 14}},
+        {"left of hot area A", "imSw1", TopLeft, {-1, 14}},
+        {"right of hot area A", "imSw1", TopRight, {1, 14}},
+        {"above hot area A", "imSw1", TopLeft, {28, -1}},
+        {"below hot area A", "imSw1", BottomLeft, {28, 1}},
+        {"left of hot area B", "imSw2", TopLeft, {-1, 14}},
+        {"right of hot area B", "imSw2", TopRight, {1, 14}},
+        {"above hot area B", "imSw2", TopLeft, {28, -1}},
+        {"below hot area B", "imSw2", BottomLeft, {28, 1}},
     };
     for (int which : {0, 1}) {
         for (const auto &p : places) {
-            QTest::addRow("implementation %d, %s", which + 1, p.what) << which << p.place;
+            QTest::addRow("implementation %d, %s", which + 1, p.what)
+                << which << designedPoint(circuitForm(which), p.element, p.anchor, p.offset);
         }
     }
 }
@@ -228,7 +237,7 @@ void CircuitsDesktopTest::clicksOutsideHotAreasChangeNothing()
     QVERIFY(click(circuit->client.topLeft() + place));
     // Switch B's click is handled after the one under test: once B has moved,
     // whatever the first click did shows.
-    QVERIFY(click(circuit->client.topLeft() + switches[1].hotArea.center()));
+    QVERIFY(click(circuit->client.topLeft() + switchIn(which, 1).hotArea.center()));
     QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which).section(", ", 1, 1),
                               QStringLiteral("switch B closed"), responseMs);
     const QString lit = which == 0 ? QStringLiteral("B Out2 Out")
@@ -265,9 +274,9 @@ void CircuitsDesktopTest::lampsFollowTheGates()
     const auto circuit = showCircuit(which);
     QVERIFY(circuit);
     if (a)
-        QVERIFY(click(circuit->client.topLeft() + switches[0].hotArea.center()));
+        QVERIFY(click(circuit->client.topLeft() + switchIn(which, 0).hotArea.center()));
     if (b)
-        QVERIFY(click(circuit->client.topLeft() + switches[1].hotArea.center()));
+        QVERIFY(click(circuit->client.topLeft() + switchIn(which, 1).hotArea.center()));
     QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit),
                               responseMs);
 }
@@ -325,19 +334,20 @@ void CircuitsDesktopTest::circuitComesBackWhereAndAsItWasLeft()
     QVERIFY(circuit);
     QCOMPARE(circuit->client.topLeft(), origin + by);
     if (a)
-        QVERIFY(click(circuit->client.topLeft() + switches[0].hotArea.center()));
+        QVERIFY(click(circuit->client.topLeft() + switchIn(which, 0).hotArea.center()));
     if (b)
-        QVERIFY(click(circuit->client.topLeft() + switches[1].hotArea.center()));
+        QVERIFY(click(circuit->client.topLeft() + switchIn(which, 1).hotArea.center()));
     QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit),
                               responseMs);
 
     QVERIFY(click(byTitleBar ? closeButtonOf(*circuit)
-                             : circuit->client.topLeft() + closeButton.center()));
+                             : circuit->client.topLeft()
+                          + designed(circuitForm(which), "btClose").center()));
     QVERIFY(waitUntilGone(circuitTitles[which]));
     circuit = showCircuit(which);
     QVERIFY(circuit);
     QCOMPARE(frameOf(*circuit).topLeft(), frame.topLeft() + by);
-    QCOMPARE(circuit->client.size(), circuitClientSize);
+    QCOMPARE(circuit->client.size(), designed(circuitForm(which), circuitForm(which)).size());
     QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit),
                               responseMs);
 }
@@ -374,10 +384,10 @@ void CircuitsDesktopTest::tooltipOnlyOverHotAreas()
         QPoint place;
         bool hint;
     } places[] = {
-        {"hot area A", switches[0].hotArea.center(), true},
-        {"lamp A", {192, 73}, false},
-        {"hot area B", switches[1].hotArea.center() + QPoint(10, 5), true},
-        {"gate picture", {500, 86}, false},
+        {"hot area A", switchIn(which, 0).hotArea.center(), true},
+        {"lamp A", designedPoint(circuitForm(which), "shA", Centre, {1, 1}), false},
+        {"hot area B", switchIn(which, 1).hotArea.center() + QPoint(10, 5), true},
+        {"gate picture", designedPoint(circuitForm(which), "Image3", TopLeft, {62, 35}), false},
     };
     for (const auto &p : places) {
         QVERIFY(hover(restingPlace));

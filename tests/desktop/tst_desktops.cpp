@@ -11,6 +11,7 @@
 // display, made large enough for windows at twice their size.
 
 #include "desktop.h"
+#include "formtable.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,51 +128,72 @@ QRect scaled(const QRect &r, int scale)
 }
 
 // Texts on the system's colours, in client coordinates; the main window's
-// lie below its menu bar, except the menu bar's own.
+// lie below its menu bar, except the menu bar's own. All are where the forms
+// put their elements: a button's or a memo's inside lies within its frame,
+// the grid's rows within its border.
 struct Area
 {
     const char *what;
     QRect rect;
 };
-const Area mainTexts[] = {
-    {"title", {10, 10, 470, 38}},
-    {"label Implementation 1", {10, 56, 140, 23}},
-    {"label Implementation 2", {10, 304, 140, 23}},
-    {"first Show button", {716, 284, 86, 23}},
-};
-const Area circuitTexts[] = {
-    {"grid title", {939, 16, 192, 32}},
-    {"grid title row", {891, 67, 286, 25}},
-    {"grid's first row of digits", {891, 95, 286, 25}},
-    {"Close button", {1092, 292, 86, 24}},
-};
+const QMargins insideButton(4, 4, 4, 4), insideMemo(3, 3, 3, 3);
+
+QList<Area> mainTexts()
+{
+    return {
+        {"title", designed("fVoltwise", "StaticText1")},
+        {"label Implementation 1", designed("fVoltwise", "Label1")},
+        {"label Implementation 2", designed("fVoltwise", "Label2")},
+        {"first Show button", designed("fVoltwise", "btShow1") - insideButton},
+    };
+}
+
+QList<Area> circuitTexts()
+{
+    // The grid's rows are 27 pixels high with a line between them.
+    const QRect grid = designed("fXOR1", "StringGrid1");
+    const QRect titleRow(grid.topLeft() + QPoint(3, 3), QSize(grid.width() - 8, 25));
+    return {
+        {"grid title", designed("fXOR1", "StaticText1")},
+        {"grid title row", titleRow},
+        {"grid's first row of digits", titleRow.translated(0, 28)},
+        {"Close button", designed("fXOR1", "btClose") - insideButton},
+    };
+}
+
 // Where the program fixes the colours, in the client area of either window.
-const Area mainFixed[] = {
-    {"inside of memo 1", {13, 91, 790, 170}},
-    {"inside of memo 2", {13, 339, 790, 298}},
-};
-const Area circuitFixed[] = {
-    {"circuit panel", {16, 16, 836, 256}},
-    {"inside of the circuit's memo", {19, 291, 830, 26}},
-};
-// Parts of the gate pictures that nothing else covers, as [picture, its
-// place in the window, the part in picture coordinates].
+QList<Area> mainFixed()
+{
+    return {
+        {"inside of memo 1", designed("fVoltwise", "Memo1") - insideMemo},
+        {"inside of memo 2", designed("fVoltwise", "Memo2") - insideMemo},
+    };
+}
+
+QList<Area> circuitFixed()
+{
+    return {
+        {"circuit panel", designed("fXOR1", "Shape1")},
+        {"inside of the circuit's memo", designed("fXOR1", "Memo1") - insideMemo},
+    };
+}
+
+// Parts of the gate pictures that nothing else covers, as [picture, the
+// element that shows it, the part in picture coordinates].
 const struct
 {
     const char *file;
-    QPoint place;
+    const char *element;
     QRect part;
 } pictureParts[] = {
-    {"not", {298, 81}, {36, 0, 58, 40}},
-    {"and", {438, 51}, {29, 0, 60, 70}},
-    {"or", {668, 112}, {30, 0, 55, 70}},
+    {"not", "Image1", {36, 0, 58, 40}},
+    {"and", "Image3", {29, 0, 60, 70}},
+    {"or", "Image5", {30, 0, 55, 70}},
 };
 // The first circuit's wires, which meet the pictures' pins.
-const QRect wires[] = {
-    {392, 99, 73, 3},  {392, 195, 73, 3}, {217, 71, 248, 3}, {217, 223, 248, 3}, {258, 99, 40, 3},
-    {298, 73, 3, 123}, {258, 99, 3, 125}, {608, 208, 31, 3}, {608, 85, 31, 3},   {637, 86, 3, 47},
-    {637, 162, 3, 47}, {638, 160, 58, 3}, {638, 131, 58, 3},
-};
+const char *const wires[] = {"Shape2",  "Shape3",  "Shape4",  "Shape5",  "Shape6",
+                             "Shape7",  "Shape8",  "Shape23", "Shape24", "Shape25",
+                             "Shape26", "Shape27", "Shape28"};
 
 struct Shot
 {
@@ -229,6 +251,9 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
         program.waitForFinished(responseMs);
     };
 
+    // Inside the first memo, and on the circuit's panel.
+    const QPoint memoPoint = designedPoint("fVoltwise", "Memo1", TopLeft, {390, 112});
+    const QPoint panelPoint = designedPoint("fXOR1", "Shape1", TopLeft, {384, 14});
     Shot shot;
     std::optional<QRect> main;
     int menuHeight = 0;
@@ -241,7 +266,7 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
             menuHeight = menuHeightOf(client, scale);
             // Drawn, and with the theme's last word said: the memo stands in cream.
             return menuHeight > 10
-                && client.pixel(QPoint(400, 200) * scale + QPoint(0, menuHeight)) == cream;
+                && client.pixel(memoPoint * scale + QPoint(0, menuHeight)) == cream;
         },
         responseMs);
     if (!mainShown) {
@@ -249,11 +274,12 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
         *fault = QStringLiteral("the main window was not drawn:\n") + program.readAll();
         return std::nullopt;
     }
-    // The form's 696 rows lie below the menu bar.
+    // The form's rows lie below the menu bar.
     const QImage client = settledGrab(*main);
-    const int belowMenu = client.height() - 696 * scale;
+    const int formHeight = designed("fVoltwise", "fVoltwise").height() * scale;
+    const int belowMenu = client.height() - formHeight;
     shot.menuBar = client.copy(0, 0, client.width(), belowMenu);
-    shot.main = client.copy(0, belowMenu, client.width(), 696 * scale);
+    shot.main = client.copy(0, belowMenu, client.width(), formHeight);
     shot.libraries = run(QStringLiteral("cat"),
                          {QStringLiteral("/proc/%1/maps").arg(program.processId())})
                          .output;
@@ -264,7 +290,7 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
     const bool circuitShown = QTest::qWaitFor(
         [&] {
             circuit = clientOf(circuitTitle);
-            return circuit && grab(*circuit).pixel(QPoint(400, 30) * scale) == white;
+            return circuit && grab(*circuit).pixel(panelPoint * scale) == white;
         },
         responseMs);
     if (!circuitShown) {
@@ -327,15 +353,16 @@ void DesktopsTest::looks()
                  qPrintable(theme + " was never loaded; the program said:\n" + shot->output));
     }
     if (dark) {
-        QVERIFY2(luminance(shot->circuit.pixel(870, 250)) < 0.1,
+        const QPoint background = designedPoint("fXOR1", "Shape1", TopRight, {19, 234});
+        QVERIFY2(luminance(shot->circuit.pixel(background)) < 0.1,
                  qPrintable("the dark scheme never showed; the program said:\n" + shot->output));
     }
 
     if (scale == 1) {
-        for (const Area &area : mainFixed) {
+        for (const Area &area : mainFixed()) {
             QCOMPARE(differingPixels(shot->main.copy(area.rect), m_plain.main.copy(area.rect)), 0);
         }
-        for (const Area &area : circuitFixed) {
+        for (const Area &area : circuitFixed()) {
             QCOMPARE(
                 differingPixels(shot->circuit.copy(area.rect), m_plain.circuit.copy(area.rect)), 0);
         }
@@ -343,7 +370,8 @@ void DesktopsTest::looks()
         // Sharp, not pixels doubled: the drawings at twice the size, and
         // wires that cover their whole doubled rectangles, so that they meet
         // the pins without a seam.
-        for (const QRect &wire : wires) {
+        for (const char *name : wires) {
+            const QRect wire = designed("fXOR1", name);
             const QImage drawn = shot->circuit.copy(scaled(wire, scale));
             QImage solid(drawn.size(), QImage::Format_RGB32);
             solid.fill(black);
@@ -356,7 +384,8 @@ void DesktopsTest::looks()
                                  .arg(QLatin1String(part.file), scale == 1 ? "" : "@2x");
         const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
         QVERIFY2(!picture.isNull(), qPrintable(file));
-        const QImage drawn = shot->circuit.copy(scaled(part.part.translated(part.place), scale));
+        const QPoint place = designed("fXOR1", part.element).topLeft();
+        const QImage drawn = shot->circuit.copy(scaled(part.part.translated(place), scale));
         QCOMPARE(differingPixels(drawn, picture.copy(scaled(part.part, scale))), 0);
     }
 
@@ -379,9 +408,9 @@ void DesktopsTest::looks()
                                 .arg(width)
                                 .arg(plainWidth * scale)));
     };
-    for (const Area &area : mainTexts)
+    for (const Area &area : mainTexts())
         checkText(shot->main, m_plain.main, area);
-    for (const Area &area : circuitTexts)
+    for (const Area &area : circuitTexts())
         checkText(shot->circuit, m_plain.circuit, area);
     checkText(shot->menuBar, m_plain.menuBar,
               Area{"menu bar", QRect(2, 3, 120, m_plain.menuBar.height() - 6)});

@@ -29,16 +29,19 @@ private slots:
 void ExplanationDesktopTest::startsWithTheMainWindowAlone()
 {
     QCOMPARE(namesOf(programWindows()), QStringList{mainTitle});
-    QCOMPARE(frameOf(m_main).topLeft(), QPoint(75, 18));
-    QCOMPARE(m_main.client.size(), QSize(814, 696 + m_menuHeight));
+    const QRect designedWindow = designed("fVoltwise", "fVoltwise");
+    QCOMPARE(frameOf(m_main).topLeft(), designedWindow.topLeft());
+    QCOMPARE(m_main.client.size(), designedWindow.size() + QSize(0, m_menuHeight));
 
     QPoint centre;
     const QString titles = menuTitleCentreFault(QStringLiteral("File"), &centre);
     QVERIFY2(titles.isEmpty(), qPrintable(titles));
 
     const QImage client = grab(m_main.client);
-    const QRgb background = client.pixel(600, m_menuHeight + 30);
-    for (const QRect &button : showButtons) {
+    const QRgb background = client.pixel(
+        designedPoint("fVoltwise", "StaticText1", TopRight, {121, 20}) + QPoint(0, m_menuHeight));
+    for (const QRect &button :
+         {designed("fVoltwise", "btShow1"), designed("fVoltwise", "btShow2")}) {
         const QString fault = buttonFault(client, button.translated(0, m_menuHeight), background);
         QVERIFY2(fault.isEmpty(),
                  qPrintable(QStringLiteral("Show button at %1,%2: %3")
