@@ -65,14 +65,12 @@ if [ "$theme" = qt6ct ]; then
     cp "$repo/tests/desktop/qt6ct-dark.conf" "$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
 fi
 
-# Where to click: the hot area over switch A, which both programs have in the
-# same place; two points, far enough apart that no two clicks make a double
-# click. Both watch lamp A at (167, 48) in their window, 50 by 50.
-# shellcheck disable=SC2054  # the commas are in the points, X,Y
+# Where to click and what to watch, the hot area over switch A and lamp A,
+# comes from the forms, which both programs are built from.
 measure() {
     local name=$1 idle=$2 clicks=$3 command=("$program")
     [ "$name" = baseline ] && command=("$baseline")
-    "$probe" --idle "$idle" --clicks "$clicks" --hot 90,45 --hot 126,62 -- "${command[@]}" \
+    "$probe" --idle "$idle" --clicks "$clicks" --places "$build/formgeometry.txt" -- "${command[@]}" \
         2>>"$work/programs.log" || {
         echo "run.sh: the $name run failed; its output:" >&2
         tail -n 20 "$work/programs.log" >&2

@@ -70,30 +70,65 @@ struct Point
     int x = 0, y = 0;
 };
 
-Point parsePoint(const char *text)
+struct Rect
 {
-    Point p;
-    if (std::sscanf(text, "%d,%d", &p.x, &p.y) != 2)
-        fail("points are given as X,Y");
-    return p;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// One row of the forms' table: WINDOW ELEMENT LEFT TOP WIDTH HEIGHT.
+Rect designed(const char *table, const std::string &window, const std::string &element)
+{
+    std::ifstream file(table);
+    if (!file)
+        fail("cannot read the forms' table");
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        std::string w, e;
+        Rect r;
+        if (fields >> w >> e >> r.x >> r.y >> r.width >> r.height && w == window && e == element)
+            return r;
+    }
+    fail(("the forms' table places no " + element + " in " + window).c_str());
 }
 
+// The places come from the forms' table (formgeometry.txt): both programs are
+// built from the same forms.
 struct Options
 {
-    int mainWidth = 814;
-    int clientHeight = 696; // the main window's height less its menu bar
-    Point startProbe{790, 620}; // in the client area below the menu bar
+    int mainWidth = 0;
+    int clientHeight = 0; // the main window's height less its menu bar
+    Point startProbe; // in the client area below the menu bar
     unsigned long startColour = 0xfffbf0;
-    int dialogWidth = 1196;
-    Point show{759, 295}; // the first Show button, in the client area
-    Point hot[2]{{90, 45}, {126, 62}};
-    Point lamp{192, 73};
+    int dialogWidth = 0;
+    Point show; // the first Show button, in the client area
+    Point hot[2]; // two points in switch A's hot area, far enough apart for no double click
+    Point lamp; // lamp A's centre
     double settle = 1.0;
     double idle = 10.0;
     int clicks = 200;
     int warmUpClicks = 5;
     double timeout = 30.0;
 };
+
+// The second memo is painted last: once its bottom right shows cream, the
+// window is drawn.
+void readPlaces(const char *table, Options &options)
+{
+    const Rect main = designed(table, "fVoltwise", "fVoltwise");
+    const Rect memo = designed(table, "fVoltwise", "Memo2");
+    const Rect show = designed(table, "fVoltwise", "btShow1");
+    const Rect hot = designed(table, "fXOR1", "imSw1");
+    const Rect lamp = designed(table, "fXOR1", "shA");
+    options.mainWidth = main.width;
+    options.clientHeight = main.height;
+    options.startProbe = {memo.x + memo.width - 16, memo.y + memo.height - 20};
+    options.dialogWidth = designed(table, "fXOR1", "fXOR1").width;
+    options.show = {show.x + show.width / 2, show.y + show.height / 2};
+    options.hot[0] = {hot.x + 10, hot.y + 5};
+    options.hot[1] = {hot.x + hot.width - 10, hot.y + hot.height - 6};
+    options.lamp = {lamp.x + lamp.width / 2, lamp.y + lamp.height / 2};
+}
 
 class Probe
 {
@@ -506,7 +541,7 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: xprobe [--idle S] [--settle S] [--clicks N] [--warm-up N]\n"
-                 "              [--show X,Y] [--hot X,Y] [--hot X,Y] [--lamp X,Y] -- COMMAND...\n"
+                 "              --places FORMGEOMETRY.TXT -- COMMAND...\n"
                  "       xprobe table FILE PROGRAM BASELINE\n");
     std::exit(2);
 }
@@ -519,7 +554,7 @@ int main(int argc, char *argv[])
         return table(argv[2], argv[3], argv[4]);
 
     Options options;
-    int hot = 0;
+    bool placed = false;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         const std::string option = argv[i];
@@ -534,16 +569,12 @@ int main(int argc, char *argv[])
             options.clicks = std::atoi(value);
         else if (option == "--warm-up")
             options.warmUpClicks = std::atoi(value);
-        else if (option == "--show")
-            options.show = parsePoint(value);
-        else if (option == "--hot" && hot < 2)
-            options.hot[hot++] = parsePoint(value);
-        else if (option == "--lamp")
-            options.lamp = parsePoint(value);
+        else if (option == "--places")
+            readPlaces(value, options), placed = true;
         else
             usage();
     }
-    if (i + 1 >= argc || options.idle <= 0)
+    if (i + 1 >= argc || options.idle <= 0 || !placed)
         usage();
     return Probe(options, argv + i + 1).run();
 }

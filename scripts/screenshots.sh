@@ -17,6 +17,8 @@ mkdir -p "$out"
 # Number, Show button and title of every circuit, from the program's own table.
 mapfile -t circuits < <(build/voltwise_circuits)
 [ ${#circuits[@]} -gt 0 ] || { echo "FAIL: build/voltwise_circuits lists no circuit" >&2; exit 1; }
+# Where the forms place the elements.
+places=build/formgeometry.txt
 
 build/voltwise &
 program=$!
@@ -58,25 +60,43 @@ shoot() {
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 
+# Sets CX and CY to the middle of an element as the forms place it.
+middle() {
+    designed "$places" "$1" "$2"
+    CX=$((DESIGNED_X + DESIGNED_W / 2)) CY=$((DESIGNED_Y + DESIGNED_H / 2))
+}
+
 main=$(window "Logic gates: XOR")
 origin "$main"
-# The client area below the menu bar is 814 by 696; the second memo's cream
-# reaches down to 640 there.
-menu_bar=$(($(xwininfo -id "$main" | sed -n 's/.*Height: *//p') - 696))
-await_colour $((X + 790)) $((Y + menu_bar + 620)) FFFBF0
+# The form's client area lies below the menu bar; near the bottom right of
+# the second memo, the last part drawn, it shows cream.
+designed "$places" fVoltwise fVoltwise
+menu_bar=$(($(xwininfo -id "$main" | sed -n 's/.*Height: *//p') - DESIGNED_H))
+designed "$places" fVoltwise Memo2
+await_colour $((X + DESIGNED_X + DESIGNED_W - 16)) $((Y + menu_bar + DESIGNED_Y + DESIGNED_H - 20)) FFFBF0
 shoot "Logic gates: XOR" explanation.png
 for circuit in "${circuits[@]}"; do
     read -r number show_x show_y title <<<"$circuit"
+    form=fXOR$number
     click $((X + show_x)) $((Y + menu_bar + show_y))
     origin "$(window "$title")"
-    # Switch A closed: its lever down on the contacts, lamp A lit.
-    click $((X + 100)) $((Y + 50))
-    xdotool mousemove $((X + 600)) $((Y + 330))
-    await_colour $((X + 95)) $((Y + 63)) 000000
-    await_colour $((X + 192)) $((Y + 73)) 00FF00
+    # Switch A closed: its lever down on the contacts, lamp A lit. The
+    # pointer waits below the memo, where it covers nothing.
+    middle "$form" imSw1
+    click $((X + CX)) $((Y + CY))
+    designed "$places" "$form" Memo1
+    xdotool mousemove $((X + 600)) $((Y + DESIGNED_Y + DESIGNED_H + 10))
+    designed "$places" "$form" Shape13
+    contact_top=$DESIGNED_Y
+    designed "$places" "$form" shSw1b
+    await_colour $((X + DESIGNED_X + 3)) $((Y + contact_top - DESIGNED_H + DESIGNED_H / 2)) 000000
+    middle "$form" shA
+    await_colour $((X + CX)) $((Y + CY)) 00FF00
     shoot "$title" "implementation$number.png"
-    click $((X + 100)) $((Y + 50))
-    click $((X + 1135)) $((Y + 304))
+    middle "$form" imSw1
+    click $((X + CX)) $((Y + CY))
+    middle "$form" btClose
+    click $((X + CX)) $((Y + CY))
     window_gone "$title"
     origin "$main"
 done

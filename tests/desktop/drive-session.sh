@@ -41,14 +41,25 @@ black_at() {
 }
 white_at() { ! black_at "$@"; }
 
-# toggle_switch WINDOW HOT_Y black_at|white_at LEVER_ROW
-# Clicks a switch and waits until the window shows it moved: the column at x
-# 95 crosses only the lever, whose closed rows the open lever leaves white.
+# toggle_switch TABLE FORM WINDOW A|B black_at|white_at
+# Clicks the middle of a switch's hot area and waits until the window shows
+# the switch moved: a column near the lever's left end crosses only the
+# lever, whose closed rows (resting on the contacts) the open lever leaves
+# white.
 toggle_switch() {
-    local circuit=$1 hot_y=$2 shown=$3 lever_row=$4
-    session_click "$circuit" 100 "$hot_y"
-    wait_for "$session_seconds" "$shown" "$circuit" 95 "$lever_row" \
-        || { echo "FAIL: the switch at y $hot_y did not move" >&2; return 1; }
+    local table=$1 form=$2 circuit=$3 switch=$4 shown=$5 hot lever contact
+    case $switch in
+        A) hot=imSw1 lever=shSw1b contact=Shape13 ;;
+        B) hot=imSw2 lever=shSw2b contact=Shape12 ;;
+    esac
+    designed "$table" "$form" "$hot" || return 1
+    session_click "$circuit" $((DESIGNED_X + DESIGNED_W / 2)) $((DESIGNED_Y + DESIGNED_H / 2))
+    designed "$table" "$form" "$contact" || return 1
+    local contact_top=$DESIGNED_Y
+    designed "$table" "$form" "$lever" || return 1
+    wait_for "$session_seconds" "$shown" "$circuit" $((DESIGNED_X + 3)) \
+        $((contact_top - DESIGNED_H + DESIGNED_H / 2)) \
+        || { echo "FAIL: switch $switch did not move" >&2; return 1; }
 }
 
 # The program's visible popup menus (xprop is in x11-utils).
@@ -60,23 +71,28 @@ session_popups() {
 }
 find_popup() { popup=$(session_popups | head -n 1) && [ -n "$popup" ]; }
 
-# drive_session CIRCUITS: CIRCUITS prints the table of circuits (tools/circuits.cpp).
+# drive_session CIRCUITS TABLE: CIRCUITS prints the table of circuits
+# (tools/circuits.cpp), TABLE is where the forms place the elements
+# (formgeometry.txt).
 drive_session() {
-    local circuits=$1 table rows row number show_x show_y title circuit menu popup
+    local circuits=$1 places=$2 table rows row number show_x show_y title form circuit menu popup
     table=$("$circuits") && [ -n "$table" ] || { echo "FAIL: $circuits lists no circuit" >&2; return 1; }
     mapfile -t rows <<<"$table"
     main=$(window "Logic gates: XOR" "$session_seconds") || return 1
     eval "$(xdotool getwindowgeometry --shell "$main")"
-    # The client area below the menu bar is 814 by 696.
-    menu=$((HEIGHT - 696))
+    # The form's client area lies below the menu bar.
+    designed "$places" fVoltwise fVoltwise || return 1
+    menu=$((HEIGHT - DESIGNED_H))
     for row in "${rows[@]}"; do
         read -r number show_x show_y title <<<"$row"
+        form=fXOR$number
         session_click "$main" "$show_x" $((menu + show_y))
         circuit=$(window "$title" "$session_seconds") || return 1
-        toggle_switch "$circuit" 50 black_at 63 || return 1   # A closes,
-        toggle_switch "$circuit" 200 black_at 216 || return 1 # B closes,
-        toggle_switch "$circuit" 50 white_at 63 || return 1   # A opens
-        session_click "$circuit" 1135 304                  # Close
+        toggle_switch "$places" "$form" "$circuit" A black_at || return 1 # A closes,
+        toggle_switch "$places" "$form" "$circuit" B black_at || return 1 # B closes,
+        toggle_switch "$places" "$form" "$circuit" A white_at || return 1 # A opens
+        designed "$places" "$form" btClose || return 1
+        session_click "$circuit" $((DESIGNED_X + DESIGNED_W / 2)) $((DESIGNED_Y + DESIGNED_H / 2))
         window_gone "$title" "$session_seconds" || return 1
         echo "circuit $number shown, switched and closed"
     done

@@ -7,6 +7,20 @@
 # shellcheck source=tests/wait.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../wait.sh"
 
+# designed TABLE WINDOW ELEMENT sets DESIGNED_X, DESIGNED_Y, DESIGNED_W and
+# DESIGNED_H to the element's rectangle as the forms place it, from the table
+# the build writes (formgeometry.txt); the window's own name as ELEMENT gives
+# its frame's position on the screen and its client size.
+designed() {
+    local row
+    row=$(awk -v window="$2" -v element="$3" '$1 == window && $2 == element { print $3, $4, $5, $6 }' "$1")
+    if [ -z "$row" ]; then
+        echo "FAIL: $1 places no $3 in $2" >&2
+        return 1
+    fi
+    read -r DESIGNED_X DESIGNED_Y DESIGNED_W DESIGNED_H <<<"$row"
+}
+
 # Sets found_window to the id of the visible window with exactly this title.
 # A search while windows come and go can fail, hence polling rather than
 # xdotool's --sync.

@@ -9,7 +9,8 @@ works them: with Orca, the desktop's screen reader, listening on a real
 accessibility bus, and judged by what goes over that bus and what Orca says.
 
 Run inside with-desktop.sh (which gives the X server and the window manager):
-screenreader.py PROGRAM
+screenreader.py PROGRAM TABLE, where TABLE is where the forms place the
+elements (formgeometry.txt, which the build writes).
 
 This starts a session bus of its own (dbus-launch), the accessibility bus, its
 registry and Orca itself, and ends them all, speech-dispatcher included, which
@@ -55,12 +56,22 @@ ORCA_DOUBLE_PRESS_SECONDS = 0.6
 MAIN_TITLE = "Logic gates: XOR"
 TITLES = {1: "XOR gate: Implementation 1", 2: "XOR gate: Implementation 2"}
 LAMPS = ["A", "B", "Out1", "Out2", "Out"]
-# The middle of each switch's hot area, in the circuit window's client area.
-HOT_AREAS = {"A": (108, 54), "B": (108, 206)}
+# Each switch's hot area, by its name in the forms.
+HOT_AREAS = {"A": "imSw1", "B": "imSw2"}
 GATES = {
     1: ["NOT gate", "NOT gate", "AND gate", "AND gate", "OR gate"],
     2: ["OR gate", "NAND gate", "AND gate"],
 }
+
+
+def designed(table, window, element):
+    """Where the forms place an element of a window, as the build's table
+    (formgeometry.txt) gives it: left, top, width, height."""
+    for line in Path(table).read_text().splitlines():
+        fields = line.split()
+        if fields[:2] == [window, element]:
+            return tuple(int(number) for number in fields[2:])
+    raise Failure(f"{table} places no {element} in {window}")
 
 
 def levels(implementation, a, b):
@@ -345,8 +356,9 @@ def find(root, name=None, role=None):
 
 
 class ScreenReaderTest:
-    def __init__(self, program, work):
+    def __init__(self, program, places, work):
         self.program = program
+        self.places = places
         self.work = work
         self.session = Session(work)
         self.speech = None
@@ -558,7 +570,9 @@ class ScreenReaderTest:
         self.heard_quiet()
         mark, events = self.speech.mark(), self.events.mark()
         if how == "click":
-            x, y = HOT_AREAS[switch]
+            left, top, width, height = designed(self.places, f"fXOR{implementation}",
+                                                HOT_AREAS[switch])
+            x, y = left + width // 2, top + height // 2
             xdotool("mousemove", "--window", x_window(TITLES[implementation]), str(x), str(y),
                     "click", "1")
         else:
@@ -737,13 +751,13 @@ def on_bus(address):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(f"usage: {sys.argv[0]} PROGRAM", file=sys.stderr)
+    if len(sys.argv) != 3:
+        print(f"usage: {sys.argv[0]} PROGRAM TABLE", file=sys.stderr)
         return 2
     # with-desktop.sh ends the test with SIGTERM: end what was started first.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     with tempfile.TemporaryDirectory(prefix="voltwise-screenreader.") as folder:
-        test = ScreenReaderTest(sys.argv[1], Path(folder))
+        test = ScreenReaderTest(sys.argv[1], sys.argv[2], Path(folder))
         try:
             try:
                 test.run()

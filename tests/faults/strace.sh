@@ -9,9 +9,10 @@
 # under strace, on the private desktop of tests/desktop/with-desktop.sh. The
 # only sockets allowed are the X display's and the D-Bus session's (and the
 # accessibility bus's, which Qt finds through it).
-# Usage: with-desktop.sh strace.sh PROGRAM CIRCUITS (tools/circuits.cpp)
+# Usage: with-desktop.sh strace.sh PROGRAM CIRCUITS TABLE (tools/circuits.cpp,
+#        formgeometry.txt)
 set -u
-program=$1 circuits=$2
+program=$1 circuits=$2 places=$3
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop/drive-session.sh
 source "$here/../desktop/drive-session.sh"
@@ -30,7 +31,7 @@ strace -f -qq -o "$log" -e trace=openat,open,creat,socket,connect "$program" \
     >"$work/out" 2>&1 &
 tracer=$!
 
-if ! drive_session "$circuits"; then
+if ! drive_session "$circuits" "$places"; then
     echo "FAIL: the session did not get through; the program said:"
     cat "$work/out"
     exit 1

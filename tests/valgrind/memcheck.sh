@@ -8,9 +8,10 @@
 # real input (tests/desktop/drive-session.sh) on the private desktop of
 # tests/desktop/with-desktop.sh: no memory error, and no block definitely
 # lost, other than what tests/valgrind/qt.supp lays at the toolkit's door.
-# Usage: with-desktop.sh memcheck.sh PROGRAM CIRCUITS (tools/circuits.cpp)
+# Usage: with-desktop.sh memcheck.sh PROGRAM CIRCUITS TABLE (tools/circuits.cpp,
+#        formgeometry.txt)
 set -u
-program=$1 circuits=$2
+program=$1 circuits=$2 places=$3
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop/drive-session.sh
 source "$here/../desktop/drive-session.sh"
@@ -33,7 +34,7 @@ valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
     "$program" >"$work/out" 2>&1 &
 checked=$!
 
-if ! drive_session "$circuits"; then
+if ! drive_session "$circuits" "$places"; then
     echo "FAIL: the session did not get through; the program said:"
     cat "$work/out"
     exit 1
