@@ -10,7 +10,8 @@
 class CircuitWindow;
 
 // One row per circuit window, in the order the window set creates them after
-// the explanation window. A new circuit is a new row and its window class.
+// the explanation window. A new circuit is a new row here, its window class
+// and form, and in the explanation window a Show button with its slot.
 struct CircuitEntry
 {
     int number; // as in "Implementation 1"

@@ -12,6 +12,7 @@
 #include "windowsettest.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -138,6 +139,8 @@ private slots:
     void gridShowsTheTruthTableAndNeverChanges();
     void memoAndTitle_data() { addCircuitRows(); }
     void memoAndTitle();
+    void titleRowFollowsAColourSchemeChangedWhileRunning_data() { addCircuitRows(); }
+    void titleRowFollowsAColourSchemeChangedWhileRunning();
     void showingIsModalAndEndsWithCancel_data();
     void showingIsModalAndEndsWithCancel();
     void reshowingKeepsPlaceAndState_data() { addCircuitRows(); }
@@ -540,6 +543,38 @@ void CircuitWindowsTest::gridShowsTheTruthTableAndNeverChanges()
     clickSwitch(window(implementation), 'B');
     QCOMPARE(texts(), expected);
     QVERIFY(!grid->findChild<QLineEdit *>());
+}
+
+// The truth table's title row is drawn in the button colours of the scheme
+// in force, also one that the desktop changes while the program runs.
+void CircuitWindowsTest::titleRowFollowsAColourSchemeChangedWhileRunning()
+{
+    QFETCH(int, implementation);
+    auto *grid = element<QTableWidget>(implementation, "StringGrid1");
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+
+    QPalette dark = original;
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    QVERIFY(dark.color(QPalette::Button) != original.color(QPalette::Button));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+
+    const QRect cell = grid->visualItemRect(grid->item(0, 0));
+    const QImage drawn = grid->viewport()->grab(cell).toImage();
+    // The left of the cell holds only its leading spaces.
+    QCOMPARE(drawn.pixelColor(3, cell.height() / 2), dark.color(QPalette::Button));
+    bool textInButtonText = false;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            textInButtonText |= drawn.pixelColor(x, y) == dark.color(QPalette::ButtonText);
+    }
+    QVERIFY(textInButtonText);
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        QCOMPARE(grid->item(0, column)->background().color(), dark.color(QPalette::Button));
+        QCOMPARE(grid->item(0, column)->foreground().color(), dark.color(QPalette::ButtonText));
+    }
 }
 
 void CircuitWindowsTest::memoAndTitle()

@@ -26,6 +26,7 @@ private slots:
     void windowHasItsFrameButtons();
     void fontsHaveTheirPixelHeights_data();
     void fontsHaveTheirPixelHeights();
+    void fontComesBackWhenAThemeChangesIt();
     void resizingMovesNothing();
     void memosAreReadOnlyAndShowTheirWholeText_data();
     void memosAreReadOnlyAndShowTheirWholeText();
@@ -85,6 +86,31 @@ void ExplanationWindowTest::fontsHaveTheirPixelHeights()
     QCOMPARE(element->font().pixelSize(), pixelSize);
     QCOMPARE(QFontInfo(element->font()).pixelSize(), pixelSize);
     QCOMPARE(element->font().bold(), bold);
+}
+
+// A platform theme sets the application font of its own while the program
+// runs (at start-up, once the event loop runs, and when the user picks
+// another); every window looks as before, since every layout is measured in
+// the program's font.
+void ExplanationWindowTest::fontComesBackWhenAThemeChangesIt()
+{
+    QDialog *circuit = circuitWindow(1);
+    circuit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(circuit));
+    const QFont programFont = QApplication::font();
+    const QImage mainBefore = fVoltwise->grab().toImage();
+    const QImage circuitBefore = circuit->grab().toImage();
+
+    QFont themeFont(QStringLiteral("DejaVu Serif"));
+    themeFont.setPointSize(12);
+    QVERIFY(themeFont != programFont);
+    QApplication::setFont(themeFont);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(QApplication::font(), programFont);
+    QCOMPARE(fVoltwise->findChild<QWidget *>("btShow1")->font(), programFont);
+    QCOMPARE(fVoltwise->grab().toImage(), mainBefore);
+    QCOMPARE(circuit->grab().toImage(), circuitBefore);
 }
 
 void ExplanationWindowTest::resizingMovesNothing()
