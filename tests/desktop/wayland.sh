@@ -103,11 +103,14 @@ export QT_QPA_PLATFORM=wayland
 # Under the sanitizers, the leaks of Qt's Wayland platform are recognised by
 # their whole stacks.
 [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
-on_native_wayland "$tests/tst_explanationwindow" startsWithOnlyTheMainWindowShown elementsStandAtTheirRectangles \
+# The compositor places the windows there, so only their elements' places count.
+on_native_wayland "$tests/tst_layout" mainWindowElementsStandAtTheirRectangles \
+    circuitElementsStandAtTheirRectangles laterElementsArePaintedOverEarlierOnes \
+    || fail "the layout on native Wayland"
+on_native_wayland "$tests/tst_explanationwindow" startsWithOnlyTheMainWindowShown \
     fontsHaveTheirPixelHeights memosAreReadOnlyAndShowTheirWholeText messageBoxes exitEndsTheEventLoop \
     || fail "the explanation window on native Wayland"
-on_native_wayland "$tests/tst_circuitwindows" elementsStandAtTheirRectangles laterElementsArePaintedOverEarlierOnes \
-    clicksToggleOnlyInsideTheHotAreas everySwitchStateShowsTheModel gridShowsTheTruthTableAndNeverChanges \
+on_native_wayland "$tests/tst_circuitwindows" clicksToggleOnlyInsideTheHotAreas everySwitchStateShowsTheModel gridShowsTheTruthTableAndNeverChanges \
     showingIsModalAndEndsWithCancel reshowingKeepsPlaceAndState windowsKeepTheirOwnState \
     noWindowStaysMaximized \
     || fail "the circuit windows on native Wayland"
