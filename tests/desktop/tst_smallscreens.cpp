@@ -10,6 +10,8 @@
 // panel across the top, a window of this test's own that reserves its rows
 // as panels do (_NET_WM_STRUT_PARTIAL).
 
+#include "formtable.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -39,21 +41,23 @@ const QString circuitTitles[] = {QStringLiteral("XOR gate: Implementation 1"),
                                  QStringLiteral("XOR gate: Implementation 2")};
 const QString helpCaption = QStringLiteral("\"Voltwise\" Help");
 
-// As designed: places of the frames, sizes of the client areas; the main
-// window's client area holds its menu bar above these 696 rows.
-const QPoint mainPlace(75, 18);
-const QSize mainFormSize(814, 696);
-const QPoint circuitPlaces[] = {{215, 268}, {266, 152}};
-const QSize circuitSize(1196, 338);
+// As the forms design them: places of the frames, sizes of the client areas;
+// the main window's client area holds its menu bar above its form's rows.
+const QPoint mainPlace = designed("fVoltwise", "fVoltwise").topLeft();
+const QSize mainFormSize = designed("fVoltwise", "fVoltwise").size();
+const QPoint circuitPlaces[] = {designed("fXOR1", "fXOR1").topLeft(),
+                                designed("fXOR2", "fXOR2").topLeft()};
+const QSize circuitSize = designed("fXOR1", "fXOR1").size();
 
 // In a circuit window's client area, while it is not scrolled.
-const QRect switchAHotArea(80, 40, 56, 28);
-const QPoint lampACentre(192, 73);
-const QPoint lampBCentre(192, 224);
+const QRect switchAHotArea = designed("fXOR1", "imSw1");
+const QPoint lampACentre = designedPoint("fXOR1", "shA", Centre, {1, 1});
+const QPoint lampBCentre = designedPoint("fXOR1", "shB", Centre, {1, 1});
 const QRgb lampGreen = qRgb(0, 255, 0);
-const QRect closeButton(1092, 292, 86, 24);
+// Inside the Close button's frame.
+const QRect closeButton = designed("fXOR1", "btClose") - QMargins(4, 4, 4, 4);
 // Where a wheel scrolls the window, not an element: the circuit panel.
-const QPoint onPanel(400, 150);
+const QPoint onPanel = designedPoint("fXOR1", "Shape1", TopLeft, {384, 134});
 
 struct Tool
 {
