@@ -5,11 +5,13 @@
 #include "circuits.h"
 #include "circuitwindow.h"
 #include "displayfailure.h"
+#include "language.h"
 #include "screenfit.h"
 #include "voltwise.h"
 #include "windowset.h"
 
 #include <QApplication>
+#include <QLocale>
 
 // In a Wayland session that also offers X (XWayland), run on X unless the
 // user has chosen a platform: there the windows keep their designed places
@@ -38,6 +40,7 @@ int main(int argc, char *argv[])
     reportDisplayFailure(argc, argv);
     QApplication application(argc, argv);
     displayOpened();
+    installTranslations(QLocale::system().uiLanguages());
     setUpApplication(application);
     WindowSet windows;
     QList<QWidget *> all{fVoltwise};
