@@ -126,8 +126,8 @@ static bool isFormulaLine(const QString &line)
 static QStringList misfits(QWidget *window, const QHash<QString, QSize> &englishNeeds)
 {
     QStringList faults;
-    const auto fault = [&faults](const QWidget *element, const QString &what) {
-        faults << QStringLiteral("%1: %2").arg(element->objectName(), what);
+    const auto fault = [&faults, window](const QWidget *element, const QString &what) {
+        faults << QStringLiteral("%1: %2").arg(key(window, element), what);
     };
     const QHash<QString, QRect> designed = designedRectangles(window);
 
