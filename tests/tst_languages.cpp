@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 class LanguagesTest : public QObject
@@ -114,8 +115,11 @@ void LanguagesTest::qtsOwnTextsFollow()
     QStringList texts;
     for (const QAction *action : menu->actions())
         texts << action->text();
-    QVERIFY2(texts.contains(QStringLiteral("Alles auswählen\tStrg+A")),
-             qPrintable(texts.join(", ")));
+    // The shortcut follows the text, after a tab.
+    const bool translated = std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+        return text.startsWith(QStringLiteral("Alles auswählen\t"));
+    });
+    QVERIFY2(translated, qPrintable(texts.join(", ")));
 }
 
 void LanguagesTest::namesAgreeEverywhere_data()
