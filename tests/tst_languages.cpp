@@ -109,7 +109,9 @@ void LanguagesTest::englishInstallsNoTranslation()
 void LanguagesTest::qtsOwnTextsFollow()
 {
     installTranslations({QStringLiteral("de-DE")});
-    QCOMPARE(qApp->findChildren<QTranslator *>().size(), 2);
+    QVERIFY2(qApp->findChildren<QTranslator *>().size() == 2,
+             "Qt's own German translation is missing: install the Debian package "
+             "qt6-translations-l10n");
     m_windows = std::make_unique<WindowSet>();
     std::unique_ptr<QMenu> menu(fVoltwise->Memo1->createStandardContextMenu());
     QStringList texts;

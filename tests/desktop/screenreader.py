@@ -105,7 +105,8 @@ def set_locale(locale, work):
     folder.mkdir()
     built = subprocess.run(["localedef", "-i", locale, "-f", "UTF-8", str(folder / f"{locale}.UTF-8")],
                            capture_output=True, text=True)
-    check(built.returncode == 0, f"localedef cannot build {locale}: {built.stderr}")
+    check(built.returncode == 0,
+          f"localedef cannot build {locale} (Debian package locales): {built.stderr}")
     for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
         os.environ.pop(variable, None)
     os.environ.update(LOCPATH=str(folder), LANG=f"{locale}.UTF-8")
