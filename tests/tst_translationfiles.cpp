@@ -163,6 +163,9 @@ void TranslationFilesTest::everyTextIsTranslated()
             faults << where + QStringLiteral(" lost or gained a placeholder");
         if (formulaLines(message.translation) != formulaLines(message.source))
             faults << where + QStringLiteral(" changed a formula or its bar row");
+        // A gate picture's resource path, which the forms leave translatable.
+        if (message.source.startsWith(QLatin1String(":/")) && message.translation != message.source)
+            faults << where + QStringLiteral(" is a resource path, which must stay as it is");
         // An ampersand would make an accelerator of the next letter.
         if (message.translation.count(QLatin1Char('&')) != message.source.count(QLatin1Char('&')))
             faults << where + QStringLiteral(" has an ampersand the English has not");

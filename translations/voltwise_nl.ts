@@ -262,6 +262,21 @@ Versie %1, door de ontwikkelaars van Voltwise, december 2026.</translation>
         <source>OR gate</source>
         <translation>OF-poort</translation>
     </message>
+    <message>
+        <source>:/gates/not.jpg</source>
+        <extracomment>The picture&apos;s place among the program&apos;s resources: keep it as it is.</extracomment>
+        <translation>:/gates/not.jpg</translation>
+    </message>
+    <message>
+        <source>:/gates/and.jpg</source>
+        <extracomment>The picture&apos;s place among the program&apos;s resources: keep it as it is.</extracomment>
+        <translation>:/gates/and.jpg</translation>
+    </message>
+    <message>
+        <source>:/gates/or.jpg</source>
+        <extracomment>The picture&apos;s place among the program&apos;s resources: keep it as it is.</extracomment>
+        <translation>:/gates/or.jpg</translation>
+    </message>
 </context>
 <context>
     <name>TfXOR2</name>
@@ -288,6 +303,21 @@ Versie %1, door de ontwikkelaars van Voltwise, december 2026.</translation>
     <message>
         <source>AND gate</source>
         <translation>EN-poort</translation>
+    </message>
+    <message>
+        <source>:/gates/or.jpg</source>
+        <extracomment>The picture&apos;s place among the program&apos;s resources: keep it as it is.</extracomment>
+        <translation>:/gates/or.jpg</translation>
+    </message>
+    <message>
+        <source>:/gates/nand.jpg</source>
+        <extracomment>The picture&apos;s place among the program&apos;s resources: keep it as it is.</extracomment>
+        <translation>:/gates/nand.jpg</translation>
+    </message>
+    <message>
+        <source>:/gates/and.jpg</source>
+        <extracomment>The picture&apos;s place among the program&apos;s resources: keep it as it is.</extracomment>
+        <translation>:/gates/and.jpg</translation>
     </message>
 </context>
 </TS>
