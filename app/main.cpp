@@ -6,11 +6,13 @@
 #include "circuitwindow.h"
 #include "displayfailure.h"
 #include "form.h"
+#include "language.h"
 #include "screenfit.h"
 #include "voltwise.h"
 #include "windowset.h"
 
 #include <QApplication>
+#include <QLocale>
 
 // In a Wayland session that also offers X (XWayland), run on X unless the
 // user has chosen a platform: there the windows keep their designed places
@@ -36,6 +38,7 @@ int main(int argc, char *argv[])
     reportDisplayFailure(argc, argv);
     QApplication application(argc, argv);
     displayOpened();
+    installTranslations(QLocale::system().uiLanguages());
     setUpApplication(application);
     WindowSet windows;
     QList<QWidget *> all{fVoltwise};

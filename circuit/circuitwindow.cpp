@@ -93,7 +93,10 @@ static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString 
 {
     stem->move(stem->x(), tops.stem);
     lever->move(lever->x(), tops.lever);
-    announceName(area, QStringLiteral("switch %1: %2").arg(name, closed ? "closed" : "open"));
+    announceName(
+        area,
+        (closed ? CircuitWindow::tr("switch %1: closed") : CircuitWindow::tr("switch %1: open"))
+            .arg(name));
 }
 
 void CircuitWindow::placeSwitchA(bool closed)
@@ -175,9 +178,10 @@ public:
 
 void CircuitWindow::fillTruthTable(GateNetwork network)
 {
-    static const QStringList titles{QStringLiteral("    A"), QStringLiteral("    B"),
-                                    QStringLiteral(" Out1"), QStringLiteral(" Out2"),
-                                    QStringLiteral("  Out")};
+    // Five columns wide, as the digits below them are.
+    QStringList titles{QStringLiteral("A"), QStringLiteral("B"), tr("Out1"), tr("Out2"), tr("Out")};
+    for (QString &title : titles)
+        title = title.rightJustified(5);
     QFont titleFont = StringGrid1->font();
     titleFont.setBold(true);
     for (int column = 0; column < titles.size(); ++column) {

@@ -33,5 +33,5 @@ void Lamp::describeState()
 {
     if (m_caption.isEmpty())
         return;
-    announceName(this, m_caption + (m_lit ? QStringLiteral(": on") : QStringLiteral(": off")));
+    announceName(this, (m_lit ? tr("%1: on") : tr("%1: off")).arg(m_caption));
 }

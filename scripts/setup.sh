@@ -15,6 +15,8 @@ cd "$(dirname "$0")/.."
 preset=release
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-dejavu-core fonts-liberation2)
+# The translations: lupdate and lrelease, and CMake's LinguistTools for them.
+packages+=(qt6-l10n-tools qt6-tools-dev)
 if [ "${1:-}" = test ]; then
     preset=release-tests
     packages+=(xvfb xauth openbox xdotool x11-utils imagemagick dbus
@@ -33,6 +35,9 @@ if [ "${1:-}" = test ]; then
     # Orca and the test look for other Orcas with pgrep.
     packages+=(dbus-x11 at-spi2-core orca speech-dispatcher python3-pyatspi python3-gi
                procps)
+    # Qt's own translations, which the program takes where they are installed;
+    # the locales from which the German screen reader test builds its own.
+    packages+=(qt6-translations-l10n locales)
     # The themes and the Wayland compositor of the desktop matrix.
     packages+=(qt6ct qt6-gtk-platformtheme qt6-wayland weston xwayland)
 fi

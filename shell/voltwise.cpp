@@ -12,18 +12,33 @@
 
 TfVoltwise *fVoltwise = nullptr;
 
-const QString TfVoltwise::helpCaption = QStringLiteral("\"Voltwise\" Help");
-const QString TfVoltwise::helpText = QStringLiteral(
-    "Click the switches to open/close them. If closed, the current flows; green LED \"on\" "
-    "indicate high input. "
-    "The yellow LED indicate the output state of the intermediate gates = the input state "
-    "of the final gate. "
-    "The red output LED goes on/off as previews the XOR logic.");
-const QString TfVoltwise::aboutCaption = QStringLiteral("About \"Voltwise\"");
-const QString TfVoltwise::aboutText = QStringLiteral(
-    "Logic gates circuits:\r\n"
-    "Making XOR gates based on Boolean algebra.\r\n\r\n"
-    "Version " VOLTWISE_VERSION ", by the Voltwise developers, December 2026.");
+QString TfVoltwise::helpCaption()
+{
+    return tr("\"Voltwise\" Help");
+}
+
+QString TfVoltwise::helpText()
+{
+    return tr(
+        "Click the switches to open/close them. If closed, the current flows; green LED \"on\" "
+        "indicate high input. "
+        "The yellow LED indicate the output state of the intermediate gates = the input state "
+        "of the final gate. "
+        "The red output LED goes on/off as previews the XOR logic.");
+}
+
+QString TfVoltwise::aboutCaption()
+{
+    return tr("About \"Voltwise\"");
+}
+
+QString TfVoltwise::aboutText()
+{
+    return tr("Logic gates circuits:\r\n"
+              "Making XOR gates based on Boolean algebra.\r\n\r\n"
+              "Version %1, by the Voltwise developers, December 2026.")
+        .arg(QStringLiteral(VOLTWISE_VERSION));
+}
 
 TfVoltwise::TfVoltwise(QWidget *parent)
     : QMainWindow(parent, Form::windowFlags)
@@ -65,10 +80,10 @@ void TfVoltwise::mFileExitClick()
 
 void TfVoltwise::mHelpHelpClick()
 {
-    QMessageBox::information(this, helpCaption, helpText);
+    QMessageBox::information(this, helpCaption(), helpText());
 }
 
 void TfVoltwise::mHelpAboutClick()
 {
-    QMessageBox::information(this, aboutCaption, aboutText);
+    QMessageBox::information(this, aboutCaption(), aboutText());
 }

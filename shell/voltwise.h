@@ -18,10 +18,10 @@ class TfVoltwise : public QMainWindow, public Ui::TfVoltwise
 public:
     explicit TfVoltwise(QWidget *parent = nullptr);
 
-    static const QString helpCaption;
-    static const QString helpText;
-    static const QString aboutCaption;
-    static const QString aboutText;
+    static QString helpCaption();
+    static QString helpText();
+    static QString aboutCaption();
+    static QString aboutText();
 
 private slots:
     void btShow1Click();

@@ -6,14 +6,18 @@
 // program from outside, one line per circuit: its number, the centre of its
 // Show button in the explanation window below the menu bar, and its title.
 //   1 758 295 XOR gate: Implementation 1
-// The windows are built off screen, from the same forms the program uses.
+// The windows are built off screen, from the same forms the program uses, in
+// the language the program would speak.
 
 #include "circuits.h"
+#include "circuitwindow.h"
 #include "form.h"
+#include "language.h"
 #include "voltwise.h"
 #include "windowset.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPushButton>
 
 #include <cstdio>
@@ -23,6 +27,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Form::useDevicePixels();
     QApplication application(argc, argv);
+    installTranslations(QLocale::system().uiLanguages());
     setUpApplication(application);
     WindowSet windows;
     for (const CircuitEntry &circuit : circuits) {
@@ -31,7 +36,8 @@ int main(int argc, char *argv[])
         if (!show)
             qFatal("No Show button %s", circuit.showButton);
         const QPoint centre = show->mapTo(fVoltwise->centralWidget(), show->rect().center());
-        std::printf("%d %d %d %s\n", circuit.number, centre.x(), centre.y(), circuit.title);
+        std::printf("%d %d %d %s\n", circuit.number, centre.x(), centre.y(),
+                    qPrintable(circuit.window()->windowTitle()));
     }
     return 0;
 }

@@ -9,8 +9,11 @@ works them: with Orca, the desktop's screen reader, listening on a real
 accessibility bus, and judged by what goes over that bus and what Orca says.
 
 Run inside with-desktop.sh (which gives the X server and the window manager):
-screenreader.py PROGRAM TABLE, where TABLE is where the forms place the
-elements (formgeometry.txt, which the build writes).
+screenreader.py PROGRAM TABLE [LOCALE], where TABLE is where the forms
+place the elements (formgeometry.txt, which the build writes).
+With a LOCALE (de_DE, pt_BR), the learner's desktop is in its language: the
+program and Orca speak it, and what is expected is read from the program's
+translation into it.
 
 This starts a session bus of its own (dbus-launch), the accessibility bus, its
 registry and Orca itself, and ends them all, speech-dispatcher included, which
@@ -22,6 +25,7 @@ not stop the ones after it, so that one fault does not hide another.
 """
 
 import fcntl
+import gettext
 import importlib
 import os
 import pty
@@ -33,6 +37,7 @@ import tempfile
 import threading
 import time
 import tty
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 import gi
@@ -62,6 +67,59 @@ GATES = {
     1: ["NOT gate", "NOT gate", "AND gate", "AND gate", "OR gate"],
     2: ["OR gate", "NAND gate", "AND gate"],
 }
+TRANSLATIONS = Path(__file__).resolve().parents[2] / "translations"
+
+
+def translation(locale):
+    """The program's texts in the locale's language (de_DE) or its own
+    (pt_BR), by their English: the same English has the same translation
+    wherever it stands."""
+    texts = {}
+    files = [TRANSLATIONS / f"voltwise_{name}.ts" for name in (locale, locale.split("_")[0])]
+    file = next((f for f in files if f.exists()), None)
+    check(file is not None, f"the program has no translation for {locale}")
+    root = ElementTree.parse(file).getroot()
+    for message in root.iter("message"):
+        source, translated = message.findtext("source"), message.findtext("translation")
+        check(texts.setdefault(source, translated) == translated,
+              f"\"{source}\" has two translations into {locale}")
+    return texts
+
+
+def use_language(locale):
+    """The texts the program shows and speaks, in English or in the locale's
+    language."""
+    global tr, MAIN_TITLE, TITLES, SHOW, CLOSE, TRUTH_TABLE, LAMPS, GATES
+    texts = translation(locale) if locale else {}
+    tr = lambda english: texts.get(english, english)  # noqa: E731
+    MAIN_TITLE = tr("Logic gates: XOR")
+    TITLES = {n: tr(f"XOR gate: Implementation {n}") for n in (1, 2)}
+    SHOW, CLOSE, TRUTH_TABLE = tr("Show"), tr("Close"), tr("Truth table")
+    LAMPS = ["A", "B", tr("Out1"), tr("Out2"), tr("Out")]
+    GATES = {
+        1: [tr("NOT gate"), tr("NOT gate"), tr("AND gate"), tr("AND gate"), tr("OR gate")],
+        2: [tr("OR gate"), tr("NAND gate"), tr("AND gate")],
+    }
+
+
+def orca_text(english):
+    """What Orca says for its own English text in the desktop's language."""
+    language = os.environ.get("LANG", "C").split(".")[0]
+    return gettext.translation("orca", fallback=True, languages=[language]).gettext(english)
+
+
+def set_locale(locale, work):
+    """The desktop's language for the program and Orca. The locale is built
+    here (from Debian's locales), since the machine need not have it."""
+    folder = work / "locale"
+    folder.mkdir()
+    built = subprocess.run(["localedef", "-i", locale, "-f", "UTF-8", str(folder / f"{locale}.UTF-8")],
+                           capture_output=True, text=True)
+    check(built.returncode == 0,
+          f"localedef cannot build {locale} (Debian package locales): {built.stderr}")
+    for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        os.environ.pop(variable, None)
+    os.environ.update(LOCPATH=str(folder), LANG=f"{locale}.UTF-8")
 
 
 def designed(table, window, element):
@@ -84,12 +142,12 @@ def levels(implementation, a, b):
 
 
 def lamp_names(implementation, a, b):
-    return [f"{lamp}: {'on' if lit else 'off'}"
+    return [tr("%1: on" if lit else "%1: off").replace("%1", lamp)
             for lamp, lit in zip(LAMPS, levels(implementation, a, b))]
 
 
 def switch_name(switch, closed):
-    return f"switch {switch}: {'closed' if closed else 'open'}"
+    return tr("switch %1: closed" if closed else "switch %1: open").replace("%1", switch)
 
 
 class Failure(Exception):
@@ -404,6 +462,10 @@ class ScreenReaderTest:
         self.session.start("orca", [orca, f"--debug-file={self.speech.path}"])
         wait_for(lambda: self.speech.since(0), "Orca said nothing on starting")
         print(f"Orca started, saying {self.speech.since(0)}")
+        # Orca speaks the desktop's language too, from its own translation.
+        greeting = orca_text("Screen reader on.")
+        check(any(greeting in line for line in self.speech.since(0)),
+              f"Orca did not say \"{greeting}\" on starting: {self.speech.since(0)}")
 
         program = self.session.start("voltwise", [self.program])
         self.pid = program.pid
@@ -496,7 +558,7 @@ class ScreenReaderTest:
 
     def open_circuit(self, implementation):
         """From the main window, with its focus on a Show button."""
-        show = find(self.main, "Show", pyatspi.ROLE_PUSH_BUTTON)
+        show = find(self.main, SHOW, pyatspi.ROLE_PUSH_BUTTON)
         focused = [b for b in descendants(self.main)
                    if b.getRole() == pyatspi.ROLE_PUSH_BUTTON
                    and b.getState().contains(pyatspi.STATE_FOCUSED)]
@@ -513,15 +575,15 @@ class ScreenReaderTest:
         mark, events = self.speech.mark(), self.events.mark()
         xdotool("key", "space")
         x_window(TITLES[implementation])
-        said = self.heard(mark, [TITLES[implementation], "Close"],
+        said = self.heard(mark, [TITLES[implementation], CLOSE],
                           f"opening window {implementation}")
         title_at = next(i for i, line in enumerate(said) if TITLES[implementation] in line)
-        check(any(line.startswith("Close") for line in said[title_at:]),
+        check(any(line.startswith(CLOSE) for line in said[title_at:]),
               f"opening window {implementation}: the focused Close was not spoken after the "
               f"title: {said}")
         window = self.circuit(implementation)
         check(window is not None, f"window {implementation} is not on the bus")
-        check(self.focused(window).name == "Close",
+        check(self.focused(window).name == CLOSE,
               f"window {implementation} opened with the focus on {self.focused(window).name}")
         names = [e for e in self.events.since(events) if e[0].endswith("accessible-name")]
         check(not names, f"opening window {implementation} renamed {names}")
@@ -529,7 +591,7 @@ class ScreenReaderTest:
 
     def focused_show_index(self):
         shows = [b for b in descendants(self.main)
-                 if b.getRole() == pyatspi.ROLE_PUSH_BUTTON and b.name == "Show"]
+                 if b.getRole() == pyatspi.ROLE_PUSH_BUTTON and b.name == SHOW]
         for index, show in enumerate(shows):
             if show.getState().contains(pyatspi.STATE_FOCUSED):
                 return index
@@ -590,7 +652,7 @@ class ScreenReaderTest:
         for phrase in unchanged:
             check(not occurrences(phrase, spoken),
                   f"{what}: Orca spoke the unchanged lamp \"{phrase}\": {said}")
-        check(not any(line.startswith("Close") for line in said),
+        check(not any(line.startswith(CLOSE) for line in said),
               f"{what}: Orca spoke the focus again: {said}")
 
         received = self.events.since(events)
@@ -602,7 +664,7 @@ class ScreenReaderTest:
               f"the bus carried {renamed}")
         focus = [e for e in received if e[0].startswith("object:state-changed:focused")]
         check(not focus, f"{what}: the focus moved: {focus}")
-        check(self.focused(window).name == "Close",
+        check(self.focused(window).name == CLOSE,
               f"{what}: the focus left Close for {self.focused(window).name}")
         return said, received
 
@@ -627,17 +689,16 @@ class ScreenReaderTest:
             node = find(window, switch_name(switch, closed))
             check(node is not None and node.getRole() == pyatspi.ROLE_PUSH_BUTTON,
                   f"window {implementation}: no button \"{switch_name(switch, closed)}\"")
-            check(f"key {switch}" in node.description.lower()
-                  or f"press {switch.lower()}" in node.description.lower()
-                  or f" {switch} " in f" {node.description} ",
+            check(re.search(rf"\b{switch}\b", node.description),
                   f"window {implementation}: switch {switch}'s description "
                   f"\"{node.description}\" names no key")
+        lamps = lamp_names(implementation, a, b)
         pictures = sorted(n.name for n in descendants(window)
-                          if n.getRole() == pyatspi.ROLE_IMAGE and n.name.endswith(" gate"))
+                          if n.getRole() == pyatspi.ROLE_IMAGE and n.name not in lamps)
         check(pictures == sorted(GATES[implementation]),
               f"window {implementation}: gate pictures {pictures}")
 
-        table = find(window, "Truth table", pyatspi.ROLE_TABLE)
+        table = find(window, TRUTH_TABLE, pyatspi.ROLE_TABLE)
         check(table is not None, f"window {implementation}: no truth table")
         cells = table.queryTable()
         headers = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
@@ -751,15 +812,19 @@ def on_bus(address):
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(f"usage: {sys.argv[0]} PROGRAM TABLE", file=sys.stderr)
+    if len(sys.argv) not in (3, 4):
+        print(f"usage: {sys.argv[0]} PROGRAM TABLE [LOCALE]", file=sys.stderr)
         return 2
+    locale = sys.argv[3] if len(sys.argv) == 4 else None
     # with-desktop.sh ends the test with SIGTERM: end what was started first.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     with tempfile.TemporaryDirectory(prefix="voltwise-screenreader.") as folder:
         test = ScreenReaderTest(sys.argv[1], sys.argv[2], Path(folder))
         try:
             try:
+                use_language(locale)
+                if locale:
+                    set_locale(locale, Path(folder))
                 test.run()
             finally:
                 test.end()

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+static const QString translationsFolder = QStringLiteral(":/i18n/");
+
+// A region's own translation first (pt_BR), then the language's (de).
+static QString translationFile(const QLocale &locale)
+{
+    for (const QString &name : {locale.name(), QLocale::languageToCode(locale.language())}) {
+        const QString file = translationsFolder + QStringLiteral("voltwise_%1.qm").arg(name);
+        if (QFile::exists(file))
+            return file;
+    }
+    return QString();
+}
+
+QLocale translatedLanguage(const QStringList &uiLanguages)
+{
+    for (const QString &tag : uiLanguages) {
+        const QLocale locale(tag);
+        if (tag == QLatin1String("C") || locale.language() == QLocale::English)
+            break;
+        // A tag that Qt does not know stands for a language without translation.
+        if (locale.language() != QLocale::C && !translationFile(locale).isEmpty())
+            return locale;
+    }
+    return QLocale::c();
+}
+
+void installTranslations(const QStringList &uiLanguages)
+{
+    const QLocale locale = translatedLanguage(uiLanguages);
+    if (locale.language() == QLocale::C)
+        return;
+    auto *own = new QTranslator(qApp);
+    if (!own->load(translationFile(locale)))
+        qFatal("Cannot load the translation %s", qPrintable(translationFile(locale)));
+    QCoreApplication::installTranslator(own);
+
+    // Debian ships Qt's own translations apart from Qt (qt6-translations-l10n);
+    // without them Qt's few texts stay English.
+    auto *qt = new QTranslator(qApp);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+}

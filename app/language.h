@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef LANGUAGE_H
+#define LANGUAGE_H
+
+#include <QLocale>
+#include <QStringList>
+
+// The program's translations are built into it; its English texts need none.
+
+// The locale of the first of the user's languages (as QLocale::uiLanguages()
+// lists them) that has a translation. English, C and POSIX end the search:
+// whoever names them before another language reads the English texts, as
+// does whoever names no translated language. Then the result is QLocale::C.
+QLocale translatedLanguage(const QStringList &uiLanguages);
+
+// Installs the program's translation for that language, and Qt's own for its
+// dialogs and context menus where the system has it. Call before any window
+// is built; nothing is read for English.
+void installTranslations(const QStringList &uiLanguages);
+
+#endif

@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Which language the program speaks, and that it speaks it the same way in
+// every place: Qt's own texts beside the program's, and a lamp or switch
+// named alike in its label, the truth table and what a screen reader hears.
+
+#include "circuits.h"
+#include "circuitwindow.h"
+#include "language.h"
+#include "voltwise.h"
+#include "windowset.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
+
+class LanguagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void takesTheFirstTranslatedLanguage_data();
+    void takesTheFirstTranslatedLanguage();
+    void englishInstallsNoTranslation_data();
+    void englishInstallsNoTranslation();
+    void qtsOwnTextsFollow();
+    void namesAgreeEverywhere_data();
+    void namesAgreeEverywhere();
+
+private:
+    std::unique_ptr<WindowSet> m_windows;
+};
+
+void LanguagesTest::initTestCase()
+{
+    setUpApplication(*qApp);
+}
+
+void LanguagesTest::cleanup()
+{
+    m_windows.reset();
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// The lists as QLocale::system().uiLanguages() gives them for LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG.
+void LanguagesTest::takesTheFirstTranslatedLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen"); // "C" for the English texts
+
+    QTest::newRow("LANG=C") << QStringList{"C"} << "C";
+    QTest::newRow("nothing") << QStringList{} << "C";
+    QTest::newRow("LANG=en_GB") << QStringList{"en-GB", "en-Latn-GB"} << "C";
+    QTest::newRow("LANG=de_DE") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de_DE";
+    QTest::newRow("LANG=de_AT") << QStringList{"de-AT", "de-Latn-AT", "de"} << "de_AT";
+    QTest::newRow("LANGUAGE=en:de")
+        << QStringList{"en", "en-Latn-US", "en-US", "de", "de-Latn-DE", "de-DE"} << "C";
+    QTest::newRow("LANGUAGE=sv:de")
+        << QStringList{"sv", "sv-Latn-SE", "sv-SE", "de", "de-Latn-DE", "de-DE"} << "de_DE";
+    QTest::newRow("LANGUAGE=sv") << QStringList{"sv", "sv-Latn-SE", "sv-SE"} << "C";
+    QTest::newRow("a tag Qt does not know, then French") << QStringList{"xx-YY", "fr"} << "fr_FR";
+    QTest::newRow("LANG=pt_BR") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
+    // Only Brazil's Portuguese is translated; Portugal's reads the English.
+    QTest::newRow("LANG=pt_PT") << QStringList{"pt-PT", "pt-Latn-PT"} << "C";
+    QTest::newRow("LANG=uk_UA") << QStringList{"uk-UA", "uk-Cyrl-UA", "uk"} << "uk_UA";
+}
+
+void LanguagesTest::takesTheFirstTranslatedLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(translatedLanguage(uiLanguages).name(), chosen);
+}
+
+void LanguagesTest::englishInstallsNoTranslation_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::newRow("C") << QStringList{"C"};
+    QTest::newRow("en-US, de") << QStringList{"en-US", "de"};
+    QTest::newRow("sv") << QStringList{"sv"};
+}
+
+void LanguagesTest::englishInstallsNoTranslation()
+{
+    QFETCH(QStringList, uiLanguages);
+    installTranslations(uiLanguages);
+    QVERIFY(qApp->findChildren<QTranslator *>().isEmpty());
+    m_windows = std::make_unique<WindowSet>();
+    QCOMPARE(fVoltwise->windowTitle(), QStringLiteral("Logic gates: XOR"));
+}
+
+// Debian's qt6-translations-l10n is one of the packages the tests need.
+void LanguagesTest::qtsOwnTextsFollow()
+{
+    installTranslations({QStringLiteral("de-DE")});
+    QVERIFY2(qApp->findChildren<QTranslator *>().size() == 2,
+             "Qt's own German translation is missing: install the Debian package "
+             "qt6-translations-l10n");
+    m_windows = std::make_unique<WindowSet>();
+    std::unique_ptr<QMenu> menu(fVoltwise->Memo1->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text();
+    // The shortcut follows the text, after a tab.
+    const bool translated = std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+        return text.startsWith(QStringLiteral("Alles auswählen\t"));
+    });
+    QVERIFY2(translated, qPrintable(texts.join(", ")));
+}
+
+void LanguagesTest::namesAgreeEverywhere_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")});
+    for (QString file : files) {
+        const QString language = file.mid(9, file.size() - 12)
+                                     .replace(QLatin1Char('_'), QLatin1Char('-'));
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void LanguagesTest::namesAgreeEverywhere()
+{
+    QFETCH(QString, language);
+    installTranslations({language});
+    m_windows = std::make_unique<WindowSet>();
+    if (language != QLatin1String("en"))
+        QVERIFY(fVoltwise->windowTitle() != QStringLiteral("Logic gates: XOR"));
+
+    for (const CircuitEntry &circuit : circuits) {
+        CircuitWindow *window = circuit.window();
+        // Lamp, its label and its column of the truth table.
+        const QList<std::pair<const Lamp *, const QLabel *>> outputs{
+            {window->findChild<Lamp *>("shOut1"), window->Label4},
+            {window->findChild<Lamp *>("shOut2"), window->Label3},
+            {window->shOut, window->Label5},
+        };
+        for (int i = 0; i < outputs.size(); ++i) {
+            const auto [lamp, label] = outputs[i];
+            QCOMPARE(lamp->caption(), label->text());
+            QCOMPARE(window->StringGrid1->item(0, i + 2)->text().trimmed(), label->text());
+            QCOMPARE(window->StringGrid1->horizontalHeaderItem(i + 2)->text(), label->text());
+            QVERIFY2(lamp->accessibleName().startsWith(label->text()),
+                     qPrintable(lamp->accessibleName()));
+        }
+        // The form names each switch as the code does once it has been
+        // closed and opened again.
+        for (HotArea *area : {window->imSw1, window->imSw2}) {
+            const QString before = area->accessibleName();
+            emit area->clicked();
+            QVERIFY(area->accessibleName() != before);
+            emit area->clicked();
+            QCOMPARE(area->accessibleName(), before);
+        }
+    }
+    QVERIFY(TfVoltwise::aboutText().contains(QStringLiteral(VOLTWISE_VERSION)));
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"
