@@ -24,13 +24,13 @@ check is reported on a line of its own, PASS or FAIL; a failed check does
 not stop the ones after it, so that one fault does not hide another.
 """
 
-import fcntl
 import gettext
 import importlib
 import os
 import pty
 import re
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -457,7 +457,7 @@ class ScreenReaderTest:
         (config / "speech-dispatcher" / "speechd.conf").write_text("DisableAutoSpawn\n")
         os.environ["XDG_CONFIG_HOME"] = str(config)
         orca = executable("orca")
-        self.take_turn_with_orca(orca)
+        self.take_turn_with_orca()
         self.speech = Speech(self.work / "orca-debug.out")
         self.session.start("orca", [orca, f"--debug-file={self.speech.path}"])
         wait_for(lambda: self.speech.since(0), "Orca said nothing on starting")
@@ -477,17 +477,20 @@ class ScreenReaderTest:
         x_window(MAIN_TITLE)
         self.heard(0, [MAIN_TITLE], "the main window's opening")
 
-    def take_turn_with_orca(self, orca):
+    def take_turn_with_orca(self):
         """Orca runs once per user: a second one refuses to start, and one
         started with --replace kills all the others. Runs of this test take
-        turns through a lock on Orca's program file, held until this one
-        ends, and fail when an Orca that is not theirs is running."""
-        self.orca_lock = open(orca, "rb")
+        turns through an abstract socket named for the user, bound until this
+        one ends; unlike a lock file it is one and the same for runs in other
+        Debian roots of this machine, as scripts/fresh-machine.sh makes. They
+        fail when an Orca that is not theirs is running."""
+        self.orca_lock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        name = f"\0voltwise-screenreader-orca-{os.getuid()}"
         def locked():
             try:
-                fcntl.flock(self.orca_lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                self.orca_lock.bind(name)
                 return True
-            except BlockingIOError:
+            except OSError:
                 return False
         if not locked():
             print("waiting for another run of this test to end its Orca")
