@@ -10,11 +10,11 @@
 // panel across the top, a window of this test's own that reserves its rows
 // as panels do (_NET_WM_STRUT_PARTIAL).
 
+#include "desktop.h"
 #include "formtable.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -25,20 +25,17 @@
 
 #include <cstring>
 #include <memory>
-#include <optional>
 
 #ifndef VOLTWISE_PROGRAM
 #error "VOLTWISE_PROGRAM must name the program under test"
 #endif
 
+using namespace Desktop;
+
 namespace {
 
-constexpr int responseMs = 5000;
 constexpr int panelHeight = 32;
 
-const QString mainTitle = QStringLiteral("Logic gates: XOR");
-const QString circuitTitles[] = {QStringLiteral("XOR gate: Implementation 1"),
-                                 QStringLiteral("XOR gate: Implementation 2")};
 const QString helpCaption = QStringLiteral("\"Voltwise\" Help");
 
 // As the forms design them: places of the frames, sizes of the client areas;
@@ -59,48 +56,12 @@ const QRect closeButton = designed("fXOR1", "btClose") - QMargins(4, 4, 4, 4);
 // Where a wheel scrolls the window, not an element: the circuit panel.
 const QPoint onPanel = designedPoint("fXOR1", "Shape1", TopLeft, {384, 134});
 
-struct Tool
-{
-    bool ok = false;
-    QString output;
-};
-
-Tool run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    Tool tool;
-    if (!process.waitForFinished(responseMs)) {
-        process.kill();
-        process.waitForFinished();
-        return tool;
-    }
-    tool.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    tool.output = QString::fromUtf8(process.readAllStandardOutput());
-    return tool;
-}
-
-bool xdotool(const QStringList &arguments)
-{
-    return run(QStringLiteral("xdotool"), arguments).ok;
-}
-
-bool click(QPoint point)
-{
-    return xdotool(
-        {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
-}
-
-bool press(const QString &key)
-{
-    return xdotool({"key", key});
-}
-
 // Wheel clicks over a point: 4 up, 5 down, 6 left, 7 right.
 bool wheel(QPoint point, int button, int clicks)
 {
-    return xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click",
-                    "--repeat", QString::number(clicks), "--delay", "10", QString::number(button)});
+    return xdotool(QStringList{"mousemove"} + at(point)
+                   + QStringList{"click", "--repeat", QString::number(clicks), "--delay", "10",
+                                 QString::number(button)});
 }
 
 QList<int> numbersIn(const QString &text)
@@ -112,53 +73,17 @@ QList<int> numbersIn(const QString &text)
     return numbers;
 }
 
-struct Window
-{
-    QString id;
-    QRect client;
-    QMargins frame;
-    QRect outer() const { return client.marginsAdded(frame); }
-};
-
-// The visible, framed window with exactly this title.
-std::optional<Window> windowNamed(const QString &title)
-{
-    const Tool search = run(
-        QStringLiteral("xdotool"),
-        {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
-    const QString id = search.output.section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (id.isEmpty())
-        return std::nullopt;
-    const Tool info = run(QStringLiteral("xwininfo"), {"-id", id});
-    if (!info.output.contains(QLatin1String("IsViewable")))
-        return std::nullopt;
-    const auto field = [&](const char *label) {
-        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s*(-?\\d+)"))
-            .match(info.output)
-            .captured(1)
-            .toInt();
-    };
-    const QList<int> extents = numbersIn(
-        run(QStringLiteral("xprop"), {"-id", id, "_NET_FRAME_EXTENTS"}).output.section('=', 1));
-    if (extents.size() != 4)
-        return std::nullopt;
-    return Window{id,
-                  QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"),
-                        field("Width"), field("Height")),
-                  QMargins(extents[0], extents[2], extents[1], extents[3])};
-}
-
-std::optional<Window> waitForWindow(const QString &title)
+// Once the window manager has framed it: where its frame lies is what the
+// test checks.
+std::optional<Window> waitForFramed(const QString &title)
 {
     std::optional<Window> window;
-    if (!QTest::qWaitFor([&] { return bool(window = windowNamed(title)); }, responseMs))
+    const auto framed = [&] {
+        return (window = windowNamed(title)) && !frameExtents(*window).isNull();
+    };
+    if (!QTest::qWaitFor(framed, responseMs))
         return std::nullopt;
     return window;
-}
-
-bool waitUntilGone(const QString &title)
-{
-    return QTest::qWaitFor([&] { return !windowNamed(title); }, responseMs);
 }
 
 // What the window manager leaves free of panels, as it tells the clients.
@@ -167,14 +92,6 @@ QRect workArea()
     const QList<int> area = numbersIn(
         run(QStringLiteral("xprop"), {"-root", "_NET_WORKAREA"}).output.section('=', 1));
     return area.size() >= 4 ? QRect(area[0], area[1], area[2], area[3]) : QRect();
-}
-
-QImage grab(const QRect &area)
-{
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 // A lit lamp is solid; a dark one is hatched on white.
@@ -312,12 +229,11 @@ void SmallScreensTest::start(bool panel)
     m_free = workArea();
     QCOMPARE(m_free, m_screen.adjusted(0, freeTop, 0, 0));
     // The pointer rests off the windows, in the bottom right corner.
-    QVERIFY(xdotool(
-        {"mousemove", QString::number(m_screen.right()), QString::number(m_screen.bottom())}));
+    QVERIFY(hover(m_screen.bottomRight()));
 
     m_program.start();
     QVERIFY2(m_program.waitForStarted(responseMs), qPrintable(m_program.errorString()));
-    const auto main = waitForWindow(mainTitle);
+    const auto main = waitForFramed(mainTitle);
     QVERIFY2(main, "the main window never appeared");
     // The menu bar ends in a line across the window, right of its titles.
     QVERIFY(QTest::qWaitFor(
@@ -339,14 +255,14 @@ void SmallScreensTest::start(bool panel)
 // free area holds.
 void SmallScreensTest::checkPlaced(const Window &window, QPoint designedPlace, QSize designedSize)
 {
-    const QRect outer = window.outer();
+    const QRect outer = frameOf(window);
     QVERIFY2(m_free.contains(outer),
              qPrintable(QStringLiteral("frame %1,%2 %3x%4 reaches past the free area")
                             .arg(outer.x())
                             .arg(outer.y())
                             .arg(outer.width())
                             .arg(outer.height())));
-    const QSize designedOuter = designedSize.grownBy(window.frame);
+    const QSize designedOuter = designedSize.grownBy(frameExtents(window));
     const bool wideEnough = designedOuter.width() <= m_free.width();
     const bool highEnough = designedOuter.height() <= m_free.height();
     if (wideEnough && highEnough) {
@@ -372,7 +288,7 @@ std::optional<Window> SmallScreensTest::showCircuit(int which, bool again)
         return std::nullopt;
     if (!press(QStringLiteral("space")))
         return std::nullopt;
-    return waitForWindow(circuitTitles[which]);
+    return waitForFramed(circuitTitles[which]);
 }
 
 void SmallScreensTest::windowsLieInsideTheFreeArea_data()
@@ -409,9 +325,9 @@ void SmallScreensTest::windowsLieInsideTheFreeArea()
     QTest::qWait(300);
     QVERIFY(press(QStringLiteral("Down")));
     QVERIFY(press(QStringLiteral("Return")));
-    const auto box = waitForWindow(helpCaption);
+    const auto box = waitForFramed(helpCaption);
     QVERIFY2(box, "the Help box never appeared");
-    QVERIFY(m_free.contains(box->outer()));
+    QVERIFY(m_free.contains(frameOf(*box)));
     QVERIFY(press(QStringLiteral("Return")));
     QVERIFY(waitUntilGone(helpCaption));
 }
@@ -435,6 +351,8 @@ void SmallScreensTest::circuitWorksWholly()
         return;
     const auto circuit = showCircuit(which);
     QVERIFY(circuit);
+    // Taken while it shows: a closed window has no frame to ask about.
+    const QRect frame = frameOf(*circuit);
 
     // A switch by the pointer, the other by its key.
     QVERIFY(!lampLit(*circuit, lampACentre));
@@ -456,7 +374,7 @@ void SmallScreensTest::circuitWorksWholly()
     // Shown again, where it was and as it was left.
     const auto again = showCircuit(which, true);
     QVERIFY(again);
-    QCOMPARE(again->outer(), circuit->outer());
+    QCOMPARE(frameOf(*again), frame);
     if (hidden > 0)
         QVERIFY(wheel(again->client.topLeft() + onPanel, 6, 40));
     QTRY_VERIFY_WITH_TIMEOUT(lampLit(*again, lampACentre), responseMs);
