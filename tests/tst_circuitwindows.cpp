@@ -150,8 +150,6 @@ private slots:
     void noWindowStaysMaximized();
 
 private:
-    static void addWindowColumn();
-    static void addCircuitRows();
     void setSwitches(int implementation, bool a, bool b);
     void checkShowsTheModel(int implementation);
 };
@@ -165,18 +163,6 @@ void CircuitWindowsTest::init()
         circuit.window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(circuit.window()));
     }
-}
-
-void CircuitWindowsTest::addWindowColumn()
-{
-    QTest::addColumn<int>("implementation");
-}
-
-void CircuitWindowsTest::addCircuitRows()
-{
-    addWindowColumn();
-    for (const CircuitEntry &circuit : circuits)
-        QTest::addRow("implementation %d", circuit.number) << circuit.number;
 }
 
 void CircuitWindowsTest::setSwitches(int implementation, bool a, bool b)

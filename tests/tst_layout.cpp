@@ -169,23 +169,7 @@ private slots:
     void truthTableShowsEveryCellWithoutScrolling_data() { addCircuitRows(); }
     void truthTableShowsEveryCellWithoutScrolling();
     void tableFromTheFormsHoldsTheDesign();
-
-private:
-    static void addWindowColumn();
-    static void addCircuitRows();
 };
-
-void LayoutTest::addWindowColumn()
-{
-    QTest::addColumn<int>("implementation");
-}
-
-void LayoutTest::addCircuitRows()
-{
-    addWindowColumn();
-    for (const CircuitEntry &circuit : circuits)
-        QTest::addRow("implementation %d", circuit.number) << circuit.number;
-}
 
 void LayoutTest::mainWindowHasItsDesignedFrame()
 {

@@ -4,6 +4,7 @@
 
 #include "windowsettest.h"
 
+#include "circuits.h"
 #include "voltwise.h"
 #include "windowset.h"
 
@@ -43,4 +44,16 @@ void WindowSetTest::init()
 void WindowSetTest::cleanup()
 {
     m_windows.reset();
+}
+
+void WindowSetTest::addWindowColumn()
+{
+    QTest::addColumn<int>("implementation");
+}
+
+void WindowSetTest::addCircuitRows()
+{
+    addWindowColumn();
+    for (const CircuitEntry &circuit : circuits)
+        QTest::addRow("implementation %d", circuit.number) << circuit.number;
 }

@@ -35,6 +35,11 @@ protected:
     enum MainWindow { ShowMainWindow, KeepAllHidden };
     explicit WindowSetTest(MainWindow mainWindow = ShowMainWindow);
 
+    // The column "implementation" of a _data() function, and one row per
+    // circuit in it.
+    static void addWindowColumn();
+    static void addCircuitRows();
+
 protected slots:
     void initTestCase();
     void init();

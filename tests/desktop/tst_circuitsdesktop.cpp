@@ -19,6 +19,14 @@ constexpr int tooltipDelayMs = 700;
 
 const QString tooltipText = QStringLiteral("Click on switch to open/close it");
 
+// One row per circuit window, by its index in the forms' table.
+void addCircuitRows()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("implementation 1") << 0;
+    QTest::newRow("implementation 2") << 1;
+}
+
 } // namespace
 
 class CircuitsDesktopTest : public ProgramOnDesktop
@@ -26,7 +34,7 @@ class CircuitsDesktopTest : public ProgramOnDesktop
     Q_OBJECT
 
 private slots:
-    void showsCircuitModallyAtItsPlace_data();
+    void showsCircuitModallyAtItsPlace_data() { addCircuitRows(); }
     void showsCircuitModallyAtItsPlace();
     void hidesCircuit_data();
     void hidesCircuit();
@@ -38,16 +46,9 @@ private slots:
     void lampsFollowTheGates();
     void circuitComesBackWhereAndAsItWasLeft_data();
     void circuitComesBackWhereAndAsItWasLeft();
-    void tooltipOnlyOverHotAreas_data();
+    void tooltipOnlyOverHotAreas_data() { addCircuitRows(); }
     void tooltipOnlyOverHotAreas();
 };
-
-void CircuitsDesktopTest::showsCircuitModallyAtItsPlace_data()
-{
-    QTest::addColumn<int>("which");
-    QTest::newRow("implementation 1") << 0;
-    QTest::newRow("implementation 2") << 1;
-}
 
 void CircuitsDesktopTest::showsCircuitModallyAtItsPlace()
 {
@@ -350,13 +351,6 @@ void CircuitsDesktopTest::circuitComesBackWhereAndAsItWasLeft()
     QCOMPARE(circuit->client.size(), designed(circuitForm(which), circuitForm(which)).size());
     QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which), expectedPicture(a, b, lit),
                               responseMs);
-}
-
-void CircuitsDesktopTest::tooltipOnlyOverHotAreas_data()
-{
-    QTest::addColumn<int>("which");
-    QTest::newRow("implementation 1") << 0;
-    QTest::newRow("implementation 2") << 1;
 }
 
 void CircuitsDesktopTest::tooltipOnlyOverHotAreas()
