@@ -9,31 +9,16 @@
 #include "language.h"
 #include "screenfit.h"
 #include "voltwise.h"
+#include "windowingsystem.h"
 #include "windowset.h"
 
 #include <QApplication>
 #include <QLocale>
 
-// In a Wayland session that also offers X (XWayland), run on X unless the
-// user has chosen a platform: there the windows keep their designed places
-// and title bar buttons, which native Wayland leaves to the compositor. Should
-// XWayland not answer, native Wayland is the fallback.
-static void preferXWayland(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            return;
-    }
-    qputenv("QT_QPA_PLATFORM",
-            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
-}
-
 int main(int argc, char *argv[])
 {
     Form::useDevicePixels();
-    preferXWayland(argc, argv);
+    WindowingSystem::choosePlatform(argc, argv);
 
     reportDisplayFailure(argc, argv);
     QApplication application(argc, argv);

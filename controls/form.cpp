@@ -4,6 +4,8 @@
 
 #include "form.h"
 
+#include "windowingsystem.h"
+
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -17,7 +19,7 @@ namespace {
 
 bool onNativeWayland()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return WindowingSystem::current() == WindowingSystem::Kind::Wayland;
 }
 
 void unmaximize(QWidget *window)

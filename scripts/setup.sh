@@ -42,28 +42,7 @@ if [ "${1:-}" = test ]; then
     packages+=(qt6ct qt6-gtk-platformtheme qt6-wayland weston xwayland)
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || {
-            echo "setup.sh: these packages are missing, and installing them needs root or sudo: ${missing[*]}" >&2
-            exit 1
-        }
-        sudo=(sudo)
-    fi
-    echo "Installing: ${missing[*]}"
-    # A desktop may be installing updates of its own: wait for it.
-    apt=(apt-get -q -o DPkg::Lock::Timeout=600)
-    "${sudo[@]}" "${apt[@]}" update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
-fi
+scripts/install-missing.sh "${packages[@]}"
 
 cmake --preset "$preset"
 cmake --build --preset "$preset" --parallel "$(nproc)"

@@ -9,6 +9,7 @@
 #include "lamp.h"
 #include "picture.h"
 #include "voltwise.h"
+#include "windowingsystem.h"
 #include "windowsettest.h"
 
 #include <QLineEdit>
@@ -737,7 +738,7 @@ void CircuitWindowsTest::noWindowStaysMaximized()
     QWidget *shown = implementation == 0 ? static_cast<QWidget *>(fVoltwise)
                                          : window(implementation);
     const QSize designed = shown->size();
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (WindowingSystem::current() == WindowingSystem::Kind::Wayland) {
         QCOMPARE(shown->minimumSize(), designed);
         QCOMPARE(shown->maximumSize(), designed);
     } else {

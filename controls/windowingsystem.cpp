@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windowingsystem.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace WindowingSystem {
+
+Kind current()
+{
+    const QString name = QGuiApplication::platformName();
+    if (name == QLatin1String("xcb"))
+        return Kind::X;
+    if (name.startsWith(QLatin1String("wayland")))
+        return Kind::Wayland;
+    if (name == QLatin1String("windows"))
+        return Kind::Windows;
+    return Kind::Other;
+}
+
+bool placesWindows()
+{
+    return current() == Kind::X || current() == Kind::Windows;
+}
+
+QMargins frameQtKnows(QWidget *window)
+{
+    return window->windowHandle()->frameMargins() * window->devicePixelRatioF();
+}
+
+} // namespace WindowingSystem

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Voltwise developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef WINDOWINGSYSTEM_H
+#define WINDOWINGSYSTEM_H
+
+#include <QMargins>
+
+class QWidget;
+
+// Which windowing system the program is on, and what it can ask of it. The
+// parts that only one system has are built only where it is: X's in
+// windowingsystem_linux.cpp, Windows' in windowingsystem_windows.cpp.
+namespace WindowingSystem {
+
+enum class Kind { X, Wayland, Windows, Other };
+
+// Asked of Qt's platform plugin, once the application object exists.
+Kind current();
+
+// X window managers and Windows put a window where the program says;
+// a Wayland compositor places windows by itself.
+bool placesWindows();
+
+// Before the application object is made: the platform Qt should start,
+// where the program has a preference and the user has chosen none.
+void choosePlatform(int argc, char *argv[]);
+
+// The frame that the system will put around the window, title bar
+// included, in the screen's own pixels; also before the window is first
+// shown. An X window manager that cannot tell gives none.
+QMargins frameBeforeShown(QWidget *window);
+
+// The frame as Qt knows it, in the screen's own pixels: where Qt draws it
+// itself, or where the system has told it by the time the window exists.
+QMargins frameQtKnows(QWidget *window);
+
+} // namespace WindowingSystem
+
+#endif

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Voltwise developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds Voltwise for 64-bit Windows on a Debian 12 machine, from Debian's own
+# packages: MinGW-w64 as the compiler, and Qt built statically from Debian's
+# qt6-base source package, the same version as the Qt the machine has, whose
+# tools (moc, uic, rcc, lrelease) it builds with. Writes
+# build-windows/voltwise-VERSION-windows-x86_64.zip: voltwise.exe, which needs
+# only Windows' own DLLs, with its licences and a note for teachers.
+#
+# The static Qt is built once into a cache outside the clone,
+# ${VOLTWISE_CACHE:-~/.cache/voltwise}/, one folder per Qt source version and
+# configure line; a later run reuses it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source=$PWD
+
+scripts/install-missing.sh cmake ninja-build g++-mingw-w64-x86-64-posix \
+    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev libgl-dev \
+    dpkg-dev perl xz-utils zip
+
+host_qt=/usr
+host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+toolchain=$source/packaging/windows/mingw-w64-x86_64.cmake
+# Only what the program uses, with Qt's own copies of the libraries it would
+# otherwise take from the system. Debian's source lacks src/3rdparty/wintab,
+# hence no tablet events; with Direct2D off, Qt 6.4's Windows plugin links
+# only without DirectWrite 3 too. Accessibility is UI Automation.
+qt_options=(-release -static -static-runtime -xplatform win32-g++
+    -nomake tests -nomake examples -no-opengl -no-dbus -no-icu
+    -no-feature-sql -no-feature-network -no-feature-printsupport
+    -no-feature-concurrent -no-feature-xml -no-feature-testlib
+    -no-feature-tabletevent -no-feature-vulkan -no-feature-direct2d
+    -no-feature-directwrite3 -feature-accessibility
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype)
+compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
+key=$(printf '%s\n' "${qt_options[*]}" "$compiler" | cat - "$toolchain" | sha256sum | cut -c1-12)
+cache=${VOLTWISE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/voltwise}
+qt=$cache/qt-$qt_version-windows-x86_64-$key
+
+fetch_qt_source() {
+    local work=$1
+    # Debian's source package from the archives apt already uses, through
+    # lists of our own, so that the machine's apt configuration stays as it is.
+    local apt_dir=$work/apt
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' \
+        | sort -u | sed 's/^/deb-src /' >"$apt_dir/sources.list"
+    local apt_options=(-o Dir::Etc::SourceList="$apt_dir/sources.list"
+        -o Dir::Etc::SourceParts=/dev/null -o Dir::State::Lists="$apt_dir/lists"
+        -o Dir::Cache="$apt_dir/cache" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
+    apt-get -q "${apt_options[@]}" update
+    (cd "$work" && apt-get -q "${apt_options[@]}" source --download-only "qt6-base=$qt_version")
+    # Applies Debian's patches, its security fixes among them.
+    dpkg-source -x "$work"/qt6-base_*.dsc "$work/qtbase"
+}
+
+build_qt() {
+    local work=$qt.partial
+    rm -rf "$work"
+    mkdir -p "$work/build"
+    echo "Building a static Qt $qt_version for Windows into $qt (once; about 20 minutes on 2 cores)"
+    fetch_qt_source "$work"
+    (cd "$work/build" &&
+        "$work/qtbase/configure" -prefix "$qt" "${qt_options[@]}" -qt-host-path "$host_qt" \
+            -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" &&
+        cmake --build . --parallel "$(nproc)" &&
+        cmake --install .)
+    # What the program's licence note names as Qt's corresponding source.
+    {
+        echo "Debian source package: qt6-base $qt_version"
+        echo "Debian's patches, applied in this order (debian/patches/series):"
+        sed 's/^/    /' "$work/qtbase/debian/patches/series"
+        echo "Configured with: configure ${qt_options[*]}"
+        echo "Compiler: $compiler"
+    } >"$qt/voltwise-qt-source.txt"
+    rm -rf "$work"
+}
+
+[ -f "$qt/voltwise-qt-source.txt" ] || build_qt
+echo "Static Qt for Windows: $qt"
