@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
     reportDisplayFailure(argc, argv);
     QApplication application(argc, argv);
     displayOpened();
+    WindowingSystem::provideFonts();
     installTranslations(QLocale::system().uiLanguages());
     setUpApplication(application);
     WindowSet windows;

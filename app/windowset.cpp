@@ -8,6 +8,7 @@
 #include "circuits.h"
 #include "form.h"
 #include "voltwise.h"
+#include "windowingsystem.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -63,6 +64,7 @@ void setUpApplication(QApplication &application)
 
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(15);
+    font.setHintingPreference(WindowingSystem::textHinting());
     application.setFont(font);
     // Platform themes set fonts of their own: at start-up, again once the
     // event loop runs, and whenever the user picks another. Every layout is

@@ -5,6 +5,7 @@
 #ifndef WINDOWINGSYSTEM_H
 #define WINDOWINGSYSTEM_H
 
+#include <QFont>
 #include <QMargins>
 
 class QWidget;
@@ -31,6 +32,14 @@ void choosePlatform(int argc, char *argv[]);
 // included, in the screen's own pixels; also before the window is first
 // shown. An X window manager that cannot tell gives none.
 QMargins frameBeforeShown(QWidget *window);
+
+// How the program's text is hinted, so that its glyphs have the same pixels
+// on every system: as Debian's fontconfig settings have it on Linux.
+QFont::HintingPreference textHinting();
+
+// Once the application object exists: makes the faces that the layouts are
+// measured in available where the system lacks them.
+void provideFonts();
 
 // The frame as Qt knows it, in the screen's own pixels: where Qt draws it
 // itself, or where the system has told it by the time the window exists.

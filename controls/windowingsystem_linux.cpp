@@ -102,6 +102,16 @@ void choosePlatform(int argc, char *argv[])
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
 }
 
+QFont::HintingPreference textHinting()
+{
+    return QFont::PreferDefaultHinting;
+}
+
+// Debian's packages, which the program depends on, install them.
+void provideFonts()
+{
+}
+
 QMargins frameBeforeShown(QWidget *window)
 {
     return current() == Kind::X ? requestFrame(window) : frameQtKnows(window);

@@ -4,10 +4,40 @@
 
 #include "windowingsystem.h"
 
+#include <QFontDatabase>
+#include <QString>
+
 namespace WindowingSystem {
 
-void choosePlatform(int, char *[])
+// Qt's FreeType engine, hinting vertically only, draws every glyph with the
+// same pixels as Qt on Linux does (with Debian's fontconfig, which hints
+// slightly); Windows' own engine hints and smooths its own way.
+void choosePlatform(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return;
+    }
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+}
+
+QFont::HintingPreference textHinting()
+{
+    return QFont::PreferVerticalHinting;
+}
+
+// Windows has none of the program's faces: it brings them, built in, so that
+// every machine lays the text out in the same places as the others and as
+// Linux does.
+void provideFonts()
+{
+    for (const char *face : {"LiberationSans-Regular", "LiberationSans-Bold", "DejaVuSansMono"}) {
+        const QString file = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face));
+        if (QFontDatabase::addApplicationFont(file) < 0)
+            qFatal("Cannot load the font %s", qPrintable(file));
+    }
 }
 
 // Windows tells Qt the frame of its style as soon as the window exists.

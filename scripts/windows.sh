@@ -74,7 +74,7 @@ build_qt() {
     {
         echo "Debian source package: qt6-base $qt_version"
         echo "Debian's patches, applied in this order (debian/patches/series):"
-        sed 's/^/    /' "$work/qtbase/debian/patches/series"
+        grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$work/qtbase/debian/patches/series" | sed 's/^/    /'
         echo "Configured with: configure ${qt_options[*]}"
         echo "Compiler: $compiler"
     } >"$qt/voltwise-qt-source.txt"
@@ -83,3 +83,10 @@ build_qt() {
 
 [ -f "$qt/voltwise-qt-source.txt" ] || build_qt
 echo "Static Qt for Windows: $qt"
+
+out=$source/build-windows
+version=$(sed -n 's/^project(Voltwise VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+"$qt/bin/qt-cmake" -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_HOST_PATH="$host_qt" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
+cmake --build "$out/build" --parallel "$(nproc)"
+x86_64-w64-mingw32-strip -o "$out/voltwise.exe" "$out/build/voltwise.exe"
