@@ -46,10 +46,13 @@ void installTranslations(const QStringList &uiLanguages)
     QCoreApplication::installTranslator(own);
 
     // Debian ships Qt's own translations apart from Qt (qt6-translations-l10n);
-    // without them Qt's few texts stay English.
+    // without them Qt's few texts stay English. The Windows build carries
+    // them beside its own.
     auto *qt = new QTranslator(qApp);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString qtbase = QStringLiteral("qtbase");
+    const QString separator = QStringLiteral("_");
+    if (qt->load(locale, qtbase, separator, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || qt->load(locale, qtbase, separator, translationsFolder))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;

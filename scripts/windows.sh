@@ -20,7 +20,7 @@ source=$PWD
 
 scripts/install-missing.sh cmake ninja-build g++-mingw-w64-x86-64-posix \
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev libgl-dev \
-    dpkg-dev perl xz-utils zip
+    qt6-translations-l10n dpkg-dev perl xz-utils zip
 
 host_qt=/usr
 host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
@@ -59,6 +59,26 @@ fetch_qt_source() {
     dpkg-source -x "$work"/qt6-base_*.dsc "$work/qtbase"
 }
 
+# Qt's licence and the notices of the libraries that its source carries and
+# that a static Qt for Windows links in (those for other systems left out).
+collect_qt_notices() {
+    local qtbase=$1 notices=$2 component
+    mkdir -p "$notices/third-party"
+    cp "$qtbase/LICENSES/GPL-3.0-only.txt" "$notices/"
+    for component in "$qtbase"/src/3rdparty/*/; do
+        case $(basename "$component") in
+            android | dbus-ifaces | gradle | libpsl | VulkanMemoryAllocator | wasm | xcb) continue ;;
+        esac
+        local target=$notices/third-party/$(basename "$component")
+        mkdir -p "$target"
+        find "$component" -maxdepth 1 -type f \( -name 'qt_attribution.json' -o -iname 'licen[cs]e*' \
+            -o -iname 'copying*' -o -iname 'copyright*' -o -iname '*-license.txt' -o -iname 'authors' \) \
+            -exec cp {} "$target/" \;
+    done
+    # FreeType's own licence text is in its docs folder.
+    cp "$qtbase/src/3rdparty/freetype/docs/FTL.TXT" "$notices/third-party/freetype/"
+}
+
 build_qt() {
     local work=$qt.partial
     rm -rf "$work"
@@ -70,6 +90,7 @@ build_qt() {
             -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" &&
         cmake --build . --parallel "$(nproc)" &&
         cmake --install .)
+    collect_qt_notices "$work/qtbase" "$qt/voltwise-notices"
     # What the program's licence note names as Qt's corresponding source.
     {
         echo "Debian source package: qt6-base $qt_version"
@@ -90,3 +111,19 @@ version=$(sed -n 's/^project(Voltwise VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
     -DQT_HOST_PATH="$host_qt" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
 cmake --build "$out/build" --parallel "$(nproc)"
 x86_64-w64-mingw32-strip -o "$out/voltwise.exe" "$out/build/voltwise.exe"
+
+# The zip a teacher copies: the program, its licences and a note.
+name=voltwise-$version-windows-x86_64
+stage=$out/$name
+rm -rf "$stage" "$out/$name.zip"
+mkdir -p "$stage/LICENSES/Qt" "$stage/LICENSES/MinGW-w64"
+cp "$out/voltwise.exe" "$stage/"
+cp LICENSES/GPL-3.0-or-later.txt LICENSES/OFL-1.1.txt LICENSES/Bitstream-Vera.txt "$stage/LICENSES/"
+cp -r "$qt/voltwise-notices/." "$stage/LICENSES/Qt/"
+cp "$qt/voltwise-qt-source.txt" "$stage/LICENSES/Qt/SOURCE.txt"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/LICENSES/MinGW-w64/copyright.txt"
+# Notepad on older Windows shows text only with Windows' line ends.
+sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" -e 's/$/\r/' \
+    packaging/windows/README.txt.in >"$stage/README.txt"
+(cd "$out" && zip -q -r -X "$name.zip" "$name")
+echo "Written: $out/$name.zip"
