@@ -33,6 +33,11 @@ void choosePlatform(int argc, char *argv[]);
 // shown. An X window manager that cannot tell gives none.
 QMargins frameBeforeShown(QWidget *window);
 
+// Before the window is shown modally over the owner. Windows keeps a window
+// above those it blocks only if one of them owns it; an X window manager
+// keeps a modal window above all the program's windows by itself.
+void ownModal(QWidget *window, QWidget *owner);
+
 // How the program's text is hinted, so that its glyphs have the same pixels
 // on every system: as Debian's fontconfig settings have it on Linux.
 QFont::HintingPreference textHinting();

@@ -102,6 +102,10 @@ void choosePlatform(int argc, char *argv[])
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
 }
 
+void ownModal(QWidget *, QWidget *)
+{
+}
+
 QFont::HintingPreference textHinting()
 {
     return QFont::PreferDefaultHinting;

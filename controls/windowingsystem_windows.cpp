@@ -6,6 +6,8 @@
 
 #include <QFontDatabase>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 
 namespace WindowingSystem {
 
@@ -21,6 +23,12 @@ void choosePlatform(int argc, char *argv[])
             return;
     }
     qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+}
+
+void ownModal(QWidget *window, QWidget *owner)
+{
+    window->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 QFont::HintingPreference textHinting()

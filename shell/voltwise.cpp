@@ -7,6 +7,7 @@
 #include "circuits.h"
 #include "circuitwindow.h"
 #include "form.h"
+#include "windowingsystem.h"
 
 #include <QMessageBox>
 
@@ -63,14 +64,20 @@ TfVoltwise::TfVoltwise(QWidget *parent)
     connect(mHelpAbout, &QAction::triggered, this, &TfVoltwise::mHelpAboutClick);
 }
 
+static void showModal(QDialog *window, QWidget *owner)
+{
+    WindowingSystem::ownModal(window, owner);
+    window->exec();
+}
+
 void TfVoltwise::btShow1Click()
 {
-    circuitWindow(1)->exec();
+    showModal(circuitWindow(1), this);
 }
 
 void TfVoltwise::btShow2Click()
 {
-    circuitWindow(2)->exec();
+    showModal(circuitWindow(2), this);
 }
 
 void TfVoltwise::mFileExitClick()

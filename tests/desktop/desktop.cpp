@@ -127,8 +127,11 @@ bool pointerGrabbed()
 QList<Window> programWindows()
 {
     QList<Window> windows;
+    // Under Wine the windows' class is the program file's name.
+    const QString windowClass = underWine() ? QStringLiteral("^voltwise\\.exe$")
+                                            : QStringLiteral("^voltwise$");
     const Tool search = run(QStringLiteral("xdotool"),
-                            {"search", "--onlyvisible", "--class", "^voltwise$"});
+                            {"search", "--onlyvisible", "--class", windowClass});
     for (const QString &id : search.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (const auto window = describeWindow(id))
             windows << *window;
@@ -206,6 +209,17 @@ bool waitUntilActive(const Window &window)
 QString windowType(const Window &window)
 {
     return run(QStringLiteral("xprop"), {"-id", window.id, "_NET_WM_WINDOW_TYPE"}).output;
+}
+
+bool isPopup(const Window &window, const char *kind)
+{
+    return window.overrideRedirect
+        && (underWine() || windowType(window).contains(QLatin1String(kind)));
+}
+
+bool underWine()
+{
+    return qEnvironmentVariableIsSet("VOLTWISE_UNDER_WINE");
 }
 
 QImage grab(const QRect &area)

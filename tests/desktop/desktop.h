@@ -104,6 +104,15 @@ bool waitUntilActive(const Window &window);
 
 QString windowType(const Window &window);
 
+// Whether the window is one of the program's pop-ups of a kind ("MENU",
+// "TOOLTIP"). X tells the kind by the window's type; Wine gives its pop-ups
+// no type of their own, so there every unframed window counts.
+bool isPopup(const Window &window, const char *kind);
+
+// Whether the program is the Windows build under Wine, as
+// tests/windows/with-wine.sh runs it (VOLTWISE_UNDER_WINE set).
+bool underWine();
+
 // ---------------------------------------------------------------------------
 // What the screen shows
 

@@ -241,6 +241,21 @@ void ProgramOnDesktop::init()
         return m_menuHeight > 10 && client.pixel(600, 0) != black;
     };
     QVERIFY2(QTest::qWaitFor(menuBarDrawn, responseMs), "the menu bar was never drawn");
+
+    if (underWine()) {
+        // A title bar and borders as Windows draws them, scaled as far as 150 %.
+        m_windowsFrame = m_main.client.topLeft() - designed("fVoltwise", "fVoltwise").topLeft();
+        QVERIFY2(m_windowsFrame.x() >= 0 && m_windowsFrame.x() <= 12 && m_windowsFrame.y() >= 18
+                     && m_windowsFrame.y() <= 48,
+                 qPrintable(QStringLiteral("the main window's client lies %1,%2 from its place")
+                                .arg(m_windowsFrame.x())
+                                .arg(m_windowsFrame.y())));
+    }
+}
+
+QPoint ProgramOnDesktop::placeOf(const Window &window) const
+{
+    return underWine() ? window.client.topLeft() - m_windowsFrame : frameOf(window).topLeft();
 }
 
 void ProgramOnDesktop::cleanup()
@@ -337,7 +352,7 @@ QList<QPoint> ProgramOnDesktop::openMenu(const QString &title, const QStringList
     const bool opened = QTest::qWaitFor(
         [&] {
             for (const Window &window : programWindows()) {
-                if (window.overrideRedirect && windowType(window).contains("MENU"))
+                if (isPopup(window, "MENU"))
                     popup = window;
             }
             return bool(popup);

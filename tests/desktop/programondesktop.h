@@ -92,6 +92,11 @@ protected:
     {
         return m_main.client.topLeft() + QPoint(0, m_menuHeight) + p;
     }
+    // Where the program put the window: the top-left of its frame. Under
+    // Wine, openbox's frame stands in for the Windows frame by whose metrics
+    // Wine lays the window out; there the place is the client's less that
+    // frame, as measured on the main window at its start.
+    QPoint placeOf(const Desktop::Window &window) const;
     QPoint showButton(int which) const;
     // Clicks the Show button and waits until the circuit window is drawn.
     std::optional<Desktop::Window> showCircuit(int which);
@@ -105,6 +110,7 @@ protected:
     QProcess m_program;
     Desktop::Window m_main;
     int m_menuHeight = 0;
+    QPoint m_windowsFrame;
 
 private:
     void saveScreen();

@@ -53,11 +53,15 @@ private slots:
 void CircuitsDesktopTest::showsCircuitModallyAtItsPlace()
 {
     QFETCH(int, which);
+    // Found while the main window is active: Windows greys the menu bar of
+    // a window that a modal one blocks.
+    QPoint helpTitle;
+    QVERIFY(menuTitleCentreFault(QStringLiteral("Help"), &helpTitle).isEmpty());
     const auto circuit = showCircuit(which);
     QVERIFY(circuit);
     QCOMPARE(namesOf(programWindows()), (QStringList{mainTitle, circuitTitles[which]}));
     const QRect designedWindow = designed(circuitForm(which), circuitForm(which));
-    QCOMPARE(frameOf(*circuit).topLeft(), designedWindow.topLeft());
+    QCOMPARE(placeOf(*circuit), designedWindow.topLeft());
     QCOMPARE(circuit->client.size(), designedWindow.size());
 
     // Both switches open; only the second implementation's NAND output is high.
@@ -86,8 +90,6 @@ void CircuitsDesktopTest::showsCircuitModallyAtItsPlace()
 
     // The main window ignores its other Show button and its menu meanwhile.
     QVERIFY(click(showButton(1 - which)));
-    QPoint helpTitle;
-    QVERIFY(menuTitleCentreFault(QStringLiteral("Help"), &helpTitle).isEmpty());
     QVERIFY(click(helpTitle));
     const QStringList shown{mainTitle, circuitTitles[which]};
     QVERIFY2(!QTest::qWaitFor([&] { return namesOf(programWindows()) != shown; }, quietMs),
@@ -149,8 +151,7 @@ void CircuitsDesktopTest::hidesCircuit()
     QVERIFY(waitUntilActive(m_main));
     const auto other = showCircuit(1 - which);
     QVERIFY(other);
-    QCOMPARE(frameOf(*other).topLeft(),
-             designed(circuitForm(1 - which), circuitForm(1 - which)).topLeft());
+    QCOMPARE(placeOf(*other), designed(circuitForm(1 - which), circuitForm(1 - which)).topLeft());
 }
 
 void CircuitsDesktopTest::switchTogglesAnywhereInItsHotArea_data()
@@ -362,7 +363,7 @@ void CircuitsDesktopTest::tooltipOnlyOverHotAreas()
     const auto tooltip = [] {
         std::optional<Window> found;
         for (const Window &window : programWindows()) {
-            if (window.overrideRedirect && windowType(window).contains("TOOLTIP"))
+            if (isPopup(window, "TOOLTIP"))
                 found = window;
         }
         return found;

@@ -30,7 +30,7 @@ void ExplanationDesktopTest::startsWithTheMainWindowAlone()
 {
     QCOMPARE(namesOf(programWindows()), QStringList{mainTitle});
     const QRect designedWindow = designed("fVoltwise", "fVoltwise");
-    QCOMPARE(frameOf(m_main).topLeft(), designedWindow.topLeft());
+    QCOMPARE(placeOf(m_main), designedWindow.topLeft());
     QCOMPARE(m_main.client.size(), designedWindow.size() + QSize(0, m_menuHeight));
 
     QPoint centre;
