@@ -223,7 +223,9 @@ void ProgramOnDesktop::init()
     QVERIFY(hover(restingPlace));
     m_program.start();
     QVERIFY2(m_program.waitForStarted(responseMs), qPrintable(m_program.errorString()));
-    const auto main = waitForWindow(mainTitle);
+    // In the language of a translation that the test has installed, if any.
+    const auto main = waitForWindow(
+        QCoreApplication::translate("TfVoltwise", qPrintable(mainTitle)));
     QVERIFY2(main, "the main window never appeared");
     m_main = *main;
     // Until the window manager has framed the window, it may still move it.
@@ -298,7 +300,9 @@ std::optional<Window> ProgramOnDesktop::showCircuit(int which)
 {
     if (!click(showButton(which)))
         return std::nullopt;
-    auto window = waitForWindow(circuitTitles[which]);
+    const QByteArray form = "T" + circuitForm(which).toLatin1();
+    auto window = waitForWindow(
+        QCoreApplication::translate(form, qPrintable(circuitTitles[which])));
     if (!window || !waitUntilActive(*window))
         return std::nullopt;
     // Shown means drawn: both switches can be told open or closed.
