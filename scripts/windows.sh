@@ -14,6 +14,11 @@
 # The static Qt is built once into a cache outside the clone,
 # ${VOLTWISE_CACHE:-~/.cache/voltwise}/, one folder per Qt source version and
 # configure line; a later run reuses it.
+#
+# Usage: windows.sh [test]
+# With "test": then also runs the Windows build under Wine on private
+# desktops against the Linux build (ctest --preset windows), which this
+# builds with its tests first, as scripts/setup.sh test does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
@@ -111,6 +116,13 @@ version=$(sed -n 's/^project(Voltwise VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
     -DQT_HOST_PATH="$host_qt" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
 cmake --build "$out/build" --parallel "$(nproc)"
 x86_64-w64-mingw32-strip -o "$out/voltwise.exe" "$out/build/voltwise.exe"
+# One file: every DLL it needs is one of Windows' own.
+foreign=$(x86_64-w64-mingw32-objdump -p "$out/voltwise.exe" | sed -n 's/^\s*DLL Name: //p' |
+    grep -v -i -x -E '(advapi32|authz|comdlg32|d3d11|d3d9|dwmapi|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-core-[a-z0-9-]+)\.dll' || true)
+if [ -n "$foreign" ]; then
+    echo "windows.sh: voltwise.exe needs DLLs that Windows does not have: $foreign" >&2
+    exit 1
+fi
 
 # The zip a teacher copies: the program, its licences and a note.
 name=voltwise-$version-windows-x86_64
@@ -127,3 +139,10 @@ sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" -e 's/$/\r/' \
     packaging/windows/README.txt.in >"$stage/README.txt"
 (cd "$out" && zip -q -r -X "$name.zip" "$name")
 echo "Written: $out/$name.zip"
+
+if [ "${1:-}" = test ]; then
+    # Wine without its recommended fonts: the program must bring its own.
+    scripts/install-missing.sh wine wine64
+    scripts/setup.sh test
+    ctest --preset windows
+fi
