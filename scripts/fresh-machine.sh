@@ -10,7 +10,7 @@
 # are not part of it) in it and runs the commands there under chroot.
 # Run as root; needs debootstrap and network, and for the run command the
 # test packages here (an X server, openbox, xdotool) to show its window on.
-# Usage: fresh-machine.sh [--keep] [--command run|test|both] [RELEASE] [DIR]
+# Usage: fresh-machine.sh [--keep] [--command run|test|both|windows] [RELEASE] [DIR]
 #   --command  which command to check (default both, as CI does):
 #              run   scripts/run.sh without a display (the program's one line
 #                    and status 1), then configuring with the tests (one clear
@@ -19,7 +19,10 @@
 #                    window appears, the window manager closes it, status 0,
 #                    and nothing is installed or built again;
 #              test  scripts/setup.sh test, then scripts/test.sh;
-#              both  run, then test, then run.sh on a private X server again.
+#              both  run, then test, then run.sh on a private X server again;
+#              windows  scripts/windows.sh, cold (the static Qt built too),
+#                    then again: the zip is there, and the second run
+#                    installs and rebuilds nothing but the program's stamp.
 #   RELEASE    bookworm (Debian 12, the default) or trixie (Debian 13)
 #   DIR        where the root goes, as a path with a slash (default: a new
 #              folder under /var/tmp)
@@ -38,8 +41,8 @@ while [ $# -gt 0 ]; do
     shift
 done
 case $command in
-    run|test|both) ;;
-    *) echo "fresh-machine.sh: --command is run, test or both" >&2; exit 2 ;;
+    run|test|both|windows) ;;
+    *) echo "fresh-machine.sh: --command is run, test, both or windows" >&2; exit 2 ;;
 esac
 [ "$(id -u)" -eq 0 ] || { echo "fresh-machine.sh: run as root" >&2; exit 2; }
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -147,12 +150,28 @@ run_on_display() {
     return "$code"
 }
 
-if [ "$command" != test ]; then
+# The zip is written, and a second run finds the static Qt in its cache.
+windows_again() {
+    local out
+    out=$(in_root bash scripts/windows.sh 2>&1) || { printf '%s\n' "$out"; return 1; }
+    printf '%s\n' "$out"
+    if grep -q -e '^Installing: ' -e '^Building a static Qt' <<<"$out"; then
+        echo "FAIL: the second run of windows.sh installed or built Qt again"; return 1
+    fi
+    in_root sh -c 'unzip -l build-windows/voltwise-*-windows-x86_64.zip' | grep -q '/voltwise.exe$' \
+        || { echo "FAIL: the zip holds no voltwise.exe"; return 1; }
+}
+
+if [ "$command" = windows ]; then
+    step "windows.sh, cold" in_root bash scripts/windows.sh
+    step "windows.sh, warm" windows_again
+fi
+if [ "$command" = run ] || [ "$command" = both ]; then
     step "run.sh, no display" run_without_display
     step "tests configured" tests_need_their_packages
     step "run.sh, on X" run_on_display
 fi
-if [ "$command" != run ]; then
+if [ "$command" = test ] || [ "$command" = both ]; then
     # setup.sh first, on its own, so the set-up and build get their own time;
     # test.sh then finds everything in place and just runs the suite.
     step "setup.sh test" in_root bash scripts/setup.sh test
@@ -165,7 +184,7 @@ echo
 echo "Release:           $release"
 echo "debootstrap:       ${t_bootstrap}s"
 for name in "run.sh, no display" "tests configured" "run.sh, on X" "setup.sh test" "test.sh" \
-            "run.sh after test.sh, on X"; do
+            "run.sh after test.sh, on X" "windows.sh, cold" "windows.sh, warm"; do
     [ -n "${took[$name]:-}" ] || continue
     printf '%-28s %ss; installed: %s\n' "$name:" "${took[$name]}" "${installed[$name]:-nothing}"
 done

@@ -388,6 +388,9 @@ void CircuitsDesktopTest::tooltipOnlyOverHotAreas()
         QVERIFY(hover(restingPlace));
         QVERIFY2(QTest::qWaitFor([&] { return !tooltip(); }, responseMs), "a tooltip stayed");
         const QPoint pointer = circuit->client.topLeft() + p.place;
+        // Arriving, a hand moves a last pixel; Wine may lose a single jump
+        // from outside the window.
+        QVERIFY(hover(pointer - QPoint(1, 1)));
         QVERIFY(hover(pointer));
         if (!p.hint) {
             QVERIFY2(!QTest::qWaitFor([&] { return bool(tooltip()); }, tooltipDelayMs + quietMs),

@@ -41,23 +41,27 @@ cat >"$work/fonts.conf" <<CONF
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig><cachedir>$work/fontconfig</cachedir></fontconfig>
 CONF
+# Every Wine process must have it, the prefix's making too: one that sees the
+# fonts notes them in the prefix's registry, where the program would find
+# them. The test itself, a Linux program, needs the fonts.
 export VOLTWISE_WINE_FONTCONFIG=$work/fonts.conf
 # A copy, so that anything written beside the program shows.
 cp "$exe" "$work/program/voltwise.exe"
 export VOLTWISE_EXE=$work/program/voltwise.exe
 
 started=$(date +%s)
-{
-    FONTCONFIG_FILE=$VOLTWISE_WINE_FONTCONFIG wineboot -i &&
+(
+    export FONTCONFIG_FILE=$VOLTWISE_WINE_FONTCONFIG
+    wineboot -i &&
         wine winecfg /v win10 &&
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f &&
         wineserver -w
-} >"$work/wineboot.log" 2>&1 || {
+) >"$work/wineboot.log" 2>&1 || {
     echo "with-wine.sh: cannot make a Wine prefix:" >&2
     cat "$work/wineboot.log" >&2
     exit 1
 }
-version=$(wine cmd /c ver 2>/dev/null | tr -d '\r' | grep -o 'Windows [0-9.]*')
+version=$(FONTCONFIG_FILE=$VOLTWISE_WINE_FONTCONFIG wine cmd /c ver 2>/dev/null | tr -d '\r' | grep -o 'Windows [0-9.]*')
 echo "Wine prefix: $version, LogPixels $dpi, made in $(($(date +%s) - started)) s"
 case $version in "Windows 10."*) ;; *) echo "with-wine.sh: the prefix is not Windows 10" >&2; exit 1 ;; esac
 touch "$work/before"
