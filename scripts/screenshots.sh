@@ -6,17 +6,17 @@
 
 # Makes the README's pictures from the real program: the explanation window
 # and every circuit window with switch A closed, on a private desktop. With
-# --windows, of the Windows build under Wine (after scripts/windows.sh), as
-# windows-*.png.
+# --windows, of the Windows build under Wine (after scripts/windows.sh),
+# into docs/windows/ by default.
 # Usage: scripts/screenshots.sh [--windows] [output folder, default docs/]   (after a build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=
 if [ "${1:-}" = --windows ]; then
-    windows=windows-
+    windows=1
     shift
 fi
-out=$(realpath -m "${1:-docs}")
+out=$(realpath -m "${1:-docs${windows:+/windows}}")
 if [ -z "${VOLTWISE_ON_PRIVATE_DESKTOP:-}" ]; then
     export VOLTWISE_ON_PRIVATE_DESKTOP=1
     [ -z "$windows" ] || exec tests/windows/with-wine.sh build-windows/voltwise.exe 96 \
@@ -88,7 +88,7 @@ designed "$places" fVoltwise fVoltwise
 menu_bar=$(($(xwininfo -id "$main" | sed -n 's/.*Height: *//p') - DESIGNED_H))
 designed "$places" fVoltwise Memo2
 await_colour $((X + DESIGNED_X + DESIGNED_W - 16)) $((Y + menu_bar + DESIGNED_Y + DESIGNED_H - 20)) FFFBF0
-shoot "Logic gates: XOR" "${windows}explanation.png"
+shoot "Logic gates: XOR" explanation.png
 for circuit in "${circuits[@]}"; do
     read -r number show_x show_y title <<<"$circuit"
     form=fXOR$number
@@ -106,7 +106,7 @@ for circuit in "${circuits[@]}"; do
     await_colour $((X + DESIGNED_X + 3)) $((Y + contact_top - DESIGNED_H + DESIGNED_H / 2)) 000000
     middle "$form" shA
     await_colour $((X + CX)) $((Y + CY)) 00FF00
-    shoot "$title" "${windows}implementation$number.png"
+    shoot "$title" "implementation$number.png"
     middle "$form" imSw1
     click $((X + CX)) $((Y + CY))
     middle "$form" btClose
