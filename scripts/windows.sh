@@ -22,6 +22,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
+# The configure line below is the one that builds Debian 12's Qt 6.4 for
+# Windows; Debian 13's Qt 6.8 would need other options and was not tried.
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+if [ "$codename" != bookworm ]; then
+    echo "windows.sh: builds on Debian 12 (bookworm); this machine is ${codename:-not Debian}" >&2
+    exit 1
+fi
 
 scripts/install-missing.sh cmake ninja-build g++-mingw-w64-x86-64-posix \
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev libgl-dev \
