@@ -5,7 +5,9 @@
 // Every window in every language the program speaks, on a real X server: each
 // text keeps to the place its form gives it. A translation that does not fit
 // is shortened, never the layout; so the places are those of the forms, read
-// from the same forms the windows are built from.
+// from the same forms the windows are built from. And where a text wraps, no
+// line starts or ends with a mark that the language's typography keeps on
+// the line before or after.
 
 #include "circuits.h"
 #include "circuitwindow.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,6 +30,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -41,6 +46,8 @@ private slots:
 
     void everyTextFitsItsPlace_data();
     void everyTextFitsItsPlace();
+    void wrappedLinesKeepTheLanguagesRules_data();
+    void wrappedLinesKeepTheLanguagesRules();
 
 private:
     std::unique_ptr<WindowSet> m_windows;
@@ -194,7 +201,7 @@ static QStringList misfits(QWidget *window, const QHash<QString, QSize> &english
     return faults;
 }
 
-void TranslatedWindowsTest::everyTextFitsItsPlace_data()
+static void addLanguageRows()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QStringLiteral("en");
@@ -205,6 +212,11 @@ void TranslatedWindowsTest::everyTextFitsItsPlace_data()
                                      .replace(QLatin1Char('_'), QLatin1Char('-'));
         QTest::newRow(qPrintable(language)) << language;
     }
+}
+
+void TranslatedWindowsTest::everyTextFitsItsPlace_data()
+{
+    addLanguageRows();
 }
 
 void TranslatedWindowsTest::everyTextFitsItsPlace()
@@ -220,6 +232,146 @@ void TranslatedWindowsTest::everyTextFitsItsPlace()
         faults << misfits(window, m_englishNeeds);
         window->hide();
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+struct LineRules
+{
+    QString neverFirst; // marks that stay at the end of the line before
+    QString neverLast; // marks that go with the line after
+};
+
+// Closing marks never start a line anywhere; the languages add their own.
+static LineRules lineRules(const QString &language)
+{
+    LineRules rules{QStringLiteral(",.;:?!)"), QStringLiteral("(")};
+    const QString code = language.section(QLatin1Char('-'), 0, 0);
+    if (code == QLatin1String("fr")) {
+        rules.neverFirst += QStringLiteral("»");
+        rules.neverLast += QStringLiteral("«");
+    } else if (code == QLatin1String("ru") || code == QLatin1String("uk")) {
+        rules.neverFirst += QStringLiteral("—–");
+    } else if (code == QLatin1String("zh") || code == QLatin1String("ja")
+               || code == QLatin1String("ko")) {
+        // The closing marks, iteration marks and small kana that Chinese and
+        // Japanese line breaking keeps off a line's start, and the opening
+        // marks it keeps off a line's end.
+        rules.neverFirst += QStringLiteral("、。，．：；？！）」』】〕〉》’”・ー々〻ゝゞヽヾ"
+                                           "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％");
+        rules.neverLast += QStringLiteral("（「『【〔〈《‘“");
+    }
+    return rules;
+}
+
+// The lines of one paragraph as its layout broke it. A text block's layout
+// holds no text of its own.
+static QStringList linesOf(const QTextLayout &layout, const QString &text)
+{
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    return lines;
+}
+
+// A message box's label lays its text out as a QTextLayout at the label's
+// width, one paragraph per line break.
+static QList<QStringList> paragraphsOf(const QLabel *label)
+{
+    QList<QStringList> paragraphs;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    const QString text = QString(label->text()).remove(QLatin1Char('\r'));
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(label->contentsRect().width());
+        layout.endLayout();
+        paragraphs << linesOf(layout, paragraph);
+    }
+    return paragraphs;
+}
+
+static QList<QStringList> paragraphsOf(const QPlainTextEdit *memo)
+{
+    QList<QStringList> paragraphs;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        paragraphs << linesOf(*block.layout(), block.text());
+    return paragraphs;
+}
+
+static QStringList ruleBreaks(const QString &where, const QList<QStringList> &paragraphs,
+                              const LineRules &rules)
+{
+    QStringList faults;
+    for (const QStringList &lines : paragraphs) {
+        for (int i = 1; i < lines.size(); ++i) {
+            const QString before = lines[i - 1].trimmed();
+            const QString line = lines[i];
+            if (!line.isEmpty() && rules.neverFirst.contains(line.front()))
+                faults << QStringLiteral("%1: a line starts with \"%2\": \"%3\"")
+                              .arg(where, line.front(), line);
+            if (!before.isEmpty() && rules.neverLast.contains(before.back()))
+                faults << QStringLiteral("%1: a line ends with \"%2\": \"%3\"")
+                              .arg(where, before.back(), before);
+        }
+    }
+    return faults;
+}
+
+// The box the menu item opens, as it shows on the screen; closed again.
+static QList<QStringList> shownMessage(QAction *item)
+{
+    QList<QStringList> paragraphs;
+    QTimer::singleShot(0, [&paragraphs] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            qFatal("the menu item opened no message box");
+        if (!QTest::qWaitForWindowExposed(box))
+            qFatal("the message box did not show");
+        paragraphs = paragraphsOf(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+        box->accept();
+    });
+    item->trigger();
+    return paragraphs;
+}
+
+void TranslatedWindowsTest::wrappedLinesKeepTheLanguagesRules_data()
+{
+    addLanguageRows();
+}
+
+void TranslatedWindowsTest::wrappedLinesKeepTheLanguagesRules()
+{
+    QFETCH(QString, language);
+    installTranslations({language});
+    m_windows = std::make_unique<WindowSet>();
+    const LineRules rules = lineRules(language);
+
+    QStringList faults;
+    int wrapped = 0;
+    for (QWidget *window : allWindows()) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (const QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>()) {
+            const QList<QStringList> paragraphs = paragraphsOf(memo);
+            for (const QStringList &lines : paragraphs)
+                wrapped += lines.size() - 1;
+            faults << ruleBreaks(key(window, memo), paragraphs, rules);
+        }
+        if (window == fVoltwise) {
+            faults << ruleBreaks(QStringLiteral("the Help box"), shownMessage(fVoltwise->mHelpHelp),
+                                 rules);
+            faults << ruleBreaks(QStringLiteral("the About box"),
+                                 shownMessage(fVoltwise->mHelpAbout), rules);
+        }
+        window->hide();
+    }
+    // Every language wraps the first memo's opening sentence at least.
+    QVERIFY(wrapped > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
