@@ -107,10 +107,29 @@ static bool hasOneColumnPerCharacter(const QFont &font, const QSet<QChar> &chara
     return true;
 }
 
+// Characters that every monospaced face gives two columns, or none has: Chinese,
+// Japanese and Korean script and the full-width marks around it.
+static bool isWide(QChar character)
+{
+    const char16_t code = character.unicode();
+    return (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF)
+        || (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF)
+        || (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60)
+        || (code >= 0xFFE0 && code <= 0xFFE6);
+}
+
 QFont monospacedFontFor(const QString &text, const QFont &preferred)
 {
     QSet<QChar> characters(text.cbegin(), text.cend());
     characters.remove(QLatin1Char('\n'));
+    // The columns matter where bars stand over formulas, and those hold no wide
+    // character; the prose around them may, in the translations that need it.
+    for (auto it = characters.begin(); it != characters.end();) {
+        if (isWide(*it))
+            it = characters.erase(it);
+        else
+            ++it;
+    }
 
     // DejaVu Sans Mono comes with the program's dependencies; the rest is a last resort.
     QStringList families{preferred.family(), QStringLiteral("DejaVu Sans Mono")};

@@ -167,8 +167,25 @@ static QStringList misfits(QWidget *window, const QHash<QString, QSize> &english
             || memo->verticalScrollBar()->maximum() > 0)
             fault(memo, QStringLiteral("the text runs below the memo"));
         for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
-            if (isFormulaLine(block.text()) && block.layout()->lineCount() != 1)
+            if (!isFormulaLine(block.text()))
+                continue;
+            if (block.layout()->lineCount() != 1)
                 fault(memo, QStringLiteral("the formula line \"%1\" wraps").arg(block.text()));
+            // Bars stand over what they negate only where every column is as
+            // wide as the face's "A".
+            const qreal column = QFontMetricsF(memo->font()).horizontalAdvance(QLatin1Char('A'));
+            QTextCursor cursor(block);
+            const int start = memo->cursorRect(cursor).x();
+            for (int i = 1; i <= block.text().size(); ++i) {
+                cursor.setPosition(block.position() + i);
+                if (qAbs(memo->cursorRect(cursor).x() - start - i * column) > 1) {
+                    fault(memo,
+                          QStringLiteral("column %1 of \"%2\" is out of line")
+                              .arg(i)
+                              .arg(block.text()));
+                    break;
+                }
+            }
         }
     }
     for (const QTableWidget *grid : window->findChildren<QTableWidget *>()) {
