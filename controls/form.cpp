@@ -9,7 +9,11 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace Form {
 
@@ -116,6 +120,30 @@ static bool isWide(QChar character)
         || (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF)
         || (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60)
         || (code >= 0xFFE0 && code <= 0xFFE6);
+}
+
+void fitMarginToText(QPlainTextEdit *memo)
+{
+    const qreal margin = memo->document()->documentMargin();
+    QTextOption option = memo->document()->defaultTextOption();
+    option.setWrapMode(memo->wordWrapMode());
+    qreal height = 0;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout layout(block.text(), memo->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(memo->contentsRect().width() - 2 * margin);
+            height += qCeil(line.height());
+        }
+        layout.endLayout();
+    }
+    // QPlainTextEdit lets the wheel scroll a text whose margins above and
+    // below and the text itself reach the box's last pixel row.
+    const qreal room = memo->contentsRect().height() - 1 - height;
+    if (room < 2 * margin)
+        memo->document()->setDocumentMargin(qMax(0, qFloor(room / 2)));
 }
 
 QFont monospacedFontFor(const QString &text, const QFont &preferred)

@@ -10,6 +10,8 @@
 
 #include <new>
 
+class QPlainTextEdit;
+
 // What our windows need of their forms beyond what Qt Designer can express.
 namespace Form {
 
@@ -43,6 +45,12 @@ void applyFontHeights(QWidget *form);
 // panel, the cream memos) stays black under any colour scheme, as on a plain
 // desktop: a dark scheme's light text would vanish there.
 void keepTextBlack(QWidget *element);
+
+// Makes the memo's margin smaller where its text would not fit the box with
+// it. A Chinese, Japanese or Korean face's line is taller than the Latin
+// face's, and a box made for one Latin line must still hold it whole, without
+// scrolling. Text that fits keeps the usual margin.
+void fitMarginToText(QPlainTextEdit *memo);
 
 // The first face, starting with the preferred one, in which every character
 // of the text takes the same single column, so that lines of "_" stand

@@ -147,7 +147,7 @@ To make the XOR, gate this means:
   - take an AND gate with inputs A and inverted B
   - take another AND gate with inputs inverted A and B
   - take the output of these two gates as inputs for an OR gate</source>
-        <translation>出力を1にするには、2入力A、BのXOR回路では、Aが1でBが0か、Bが1でAが0でなければなりません。論理式では次のように表せます。
+        <translation>2入力A、BのXOR回路の出力が1になるのは、Aが1でBが0か、Bが1でAが0のときです。論理式で書くと：
                _         _
   A ⊕ B = (A · B) + (B · A)
 
@@ -198,8 +198,7 @@ To make the XOR gate, this means:
         = (A + B) · (A · B)
 
 つまり、XOR回路を作るには：
-  - 入力がAとBのOR回路を使う
-  - 入力がAとBのNAND回路を使う
+  - 入力がどちらもAとBのOR回路とNAND回路を使う
   - この二つの回路の出力をAND回路の入力にする</translation>
     </message>
     <message>

@@ -147,7 +147,7 @@ To make the XOR, gate this means:
   - take an AND gate with inputs A and inverted B
   - take another AND gate with inputs inverted A and B
   - take the output of these two gates as inputs for an OR gate</source>
-        <translation>출력이 1이 되려면, 입력이 A와 B 두 개인 XOR 게이트는 A가 1이고 B가 0이거나, B가 1이고 A가 0이어야 합니다. 이를 대수식으로 나타내면 다음과 같습니다.
+        <translation>두 입력 A, B의 XOR 게이트가 1을 출력하려면 A가 1, B가 0이거나 B가 1, A가 0이어야 합니다. 식으로 쓰면:
                _         _
   A ⊕ B = (A · B) + (B · A)
 
@@ -198,8 +198,7 @@ To make the XOR gate, this means:
         = (A + B) · (A · B)
 
 따라서 XOR 게이트를 만들려면:
-  - 입력이 A와 B인 OR 게이트를 씁니다
-  - 입력이 A와 B인 NAND 게이트를 씁니다
+  - 입력이 A와 B인 OR 게이트와 NAND 게이트를 씁니다
   - 이 두 게이트의 출력을 AND 게이트의 입력으로 씁니다</translation>
     </message>
     <message>

@@ -147,7 +147,7 @@ To make the XOR, gate this means:
   - take an AND gate with inputs A and inverted B
   - take another AND gate with inputs inverted A and B
   - take the output of these two gates as inputs for an OR gate</source>
-        <translation>要使输出为 1，有 A、B 两个输入的异或门要求 A 为 1 而 B 为 0，或者 B 为 1 而 A 为 0。用代数式可以表示为：
+        <translation>要使输出为 1，两输入 A、B 的异或门要求 A 为 1 且 B 为 0，或 B 为 1 且 A 为 0。用代数式表示为：
                _         _
   A ⊕ B = (A · B) + (B · A)
 
@@ -198,8 +198,7 @@ To make the XOR gate, this means:
         = (A + B) · (A · B)
 
 要构成异或门，就要：
-  - 取一个或门，输入为 A 和 B
-  - 取一个与非门，输入为 A 和 B
+  - 取一个或门和一个与非门，输入都为 A 和 B
   - 把这两个门的输出作为一个与门的输入</translation>
     </message>
     <message>

@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <climits>
 #include <memory>
 
 class TranslatedWindowsTest : public QObject
@@ -130,6 +131,23 @@ static bool isFormulaLine(const QString &line)
             && line.trimmed().remove(QLatin1Char('_')).trimmed().isEmpty());
 }
 
+// From the element's top to the top of the nearest element below it that it
+// would run into.
+static int roomBelow(const QRect &element, const QString &name,
+                     const QHash<QString, QRect> &designed)
+{
+    int bottom = INT_MAX;
+    for (auto it = designed.cbegin(); it != designed.cend(); ++it) {
+        const QRect &other = it.value();
+        // Qt's own parts of a memo are named qt_ and lie inside it.
+        if (it.key() != name && !it.key().startsWith(QLatin1String("qt_"))
+            && other.top() > element.top() && other.left() < element.right()
+            && other.right() > element.left())
+            bottom = qMin(bottom, other.top());
+    }
+    return bottom == INT_MAX ? element.height() : bottom - element.top();
+}
+
 static QStringList misfits(QWidget *window, const QHash<QString, QSize> &englishNeeds)
 {
     QStringList faults;
@@ -139,9 +157,12 @@ static QStringList misfits(QWidget *window, const QHash<QString, QSize> &english
     const QHash<QString, QRect> designed = designedRectangles(window);
 
     for (const QLabel *label : window->findChildren<QLabel *>()) {
-        const QSize place = designed.value(label->objectName())
-                                .size()
-                                .expandedTo(englishNeeds.value(key(window, label)));
+        const QRect form = designed.value(label->objectName());
+        // A label grows downwards into free room where a taller face (a
+        // Chinese, Japanese or Korean one) needs it, but never over the
+        // element below.
+        QSize place = form.size().expandedTo(englishNeeds.value(key(window, label)));
+        place.setHeight(qMax(place.height(), roomBelow(form, label->objectName(), designed)));
         const QSize needed = needs(label);
         if (needed.width() > place.width() || needed.height() > place.height())
             fault(label,
@@ -151,8 +172,20 @@ static QStringList misfits(QWidget *window, const QHash<QString, QSize> &english
                       .arg(needed.height())
                       .arg(place.width())
                       .arg(place.height()));
+        if (needed.height() > label->contentsRect().height())
+            fault(label,
+                  QStringLiteral("\"%1\" is cut: it needs %2 rows, is %3")
+                      .arg(label->text())
+                      .arg(needed.height())
+                      .arg(label->contentsRect().height()));
     }
     for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->sizeHint().height() > button->height())
+            fault(button,
+                  QStringLiteral("\"%1\" needs %2 rows, has %3")
+                      .arg(button->text())
+                      .arg(button->sizeHint().height())
+                      .arg(button->height()));
         if (button->sizeHint().width() > button->width())
             fault(button,
                   QStringLiteral("\"%1\" needs %2 pixels, has %3")
@@ -223,7 +256,7 @@ static void addLanguageRows()
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QStringLiteral("en");
     const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")});
-    QVERIFY(files.size() >= 10);
+    QVERIFY(files.size() >= 13);
     for (QString file : files) {
         const QString language = file.mid(9, file.size() - 12)
                                      .replace(QLatin1Char('_'), QLatin1Char('-'));
@@ -298,7 +331,7 @@ static QList<QStringList> paragraphsOf(const QLabel *label)
 {
     QList<QStringList> paragraphs;
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
     const QString text = QString(label->text()).remove(QLatin1Char('\r'));
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, label->font());
@@ -370,24 +403,23 @@ void TranslatedWindowsTest::wrappedLinesKeepTheLanguagesRules()
 
     QStringList faults;
     int wrapped = 0;
+    const auto check = [&](const QString &where, const QList<QStringList> &paragraphs) {
+        for (const QStringList &lines : paragraphs)
+            wrapped += lines.size() - 1;
+        faults << ruleBreaks(where, paragraphs, rules);
+    };
     for (QWidget *window : allWindows()) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        for (const QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>()) {
-            const QList<QStringList> paragraphs = paragraphsOf(memo);
-            for (const QStringList &lines : paragraphs)
-                wrapped += lines.size() - 1;
-            faults << ruleBreaks(key(window, memo), paragraphs, rules);
-        }
+        for (const QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>())
+            check(key(window, memo), paragraphsOf(memo));
         if (window == fVoltwise) {
-            faults << ruleBreaks(QStringLiteral("the Help box"), shownMessage(fVoltwise->mHelpHelp),
-                                 rules);
-            faults << ruleBreaks(QStringLiteral("the About box"),
-                                 shownMessage(fVoltwise->mHelpAbout), rules);
+            check(QStringLiteral("the Help box"), shownMessage(fVoltwise->mHelpHelp));
+            check(QStringLiteral("the About box"), shownMessage(fVoltwise->mHelpAbout));
         }
         window->hide();
     }
-    // Every language wraps the first memo's opening sentence at least.
+    // Every language wraps the Help box's text at least.
     QVERIFY(wrapped > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
