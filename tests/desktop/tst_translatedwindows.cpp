@@ -305,7 +305,8 @@ static LineRules lineRules(const QString &language)
                || code == QLatin1String("ko")) {
         // The closing marks, iteration marks and small kana that Chinese and
         // Japanese line breaking keeps off a line's start, and the opening
-        // marks it keeps off a line's end.
+        // marks it keeps off a line's end; Korean keeps the same marks where
+        // it uses them.
         rules.neverFirst += QStringLiteral("、。，．：；？！）」』】〕〉》’”・ー々〻ゝゞヽヾ"
                                            "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％");
         rules.neverLast += QStringLiteral("（「『【〔〈《‘“");
