@@ -7,9 +7,11 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QRawFont>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -152,11 +154,14 @@ QFont monospacedFontFor(const QString &text, const QFont &preferred)
     characters.remove(QLatin1Char('\n'));
     // The columns matter where bars stand over formulas, and those hold no wide
     // character; the prose around them may, in the translations that need it.
+    QChar wide;
     for (auto it = characters.begin(); it != characters.end();) {
-        if (isWide(*it))
+        if (isWide(*it)) {
+            wide = *it;
             it = characters.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
 
     // DejaVu Sans Mono comes with the program's dependencies; the rest is a last resort.
@@ -167,8 +172,22 @@ QFont monospacedFontFor(const QString &text, const QFont &preferred)
         if (family != preferred.family() && !QFontDatabase::isFixedPitch(family))
             continue;
         font.setFamily(family);
-        if (hasOneColumnPerCharacter(font, characters))
+        if (hasOneColumnPerCharacter(font, characters)) {
+            // The monospaced face's own fallback for Chinese, Japanese or
+            // Korean is a face of its own in the same 20 MB file (Noto Sans
+            // Mono CJK); borrowing the one the rest of the window uses draws
+            // the same glyphs and saves opening it, about 4 MB.
+            if (!wide.isNull()) {
+                QTextLayout layout(QString(wide), QGuiApplication::font());
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                const QList<QGlyphRun> runs = layout.glyphRuns();
+                if (!runs.isEmpty())
+                    font.setFamilies({family, runs.first().rawFont().familyName()});
+            }
             return font;
+        }
     }
     qWarning("No monospaced face shows every character of the text in one column");
     return preferred;

@@ -55,7 +55,8 @@ void fitMarginToText(QPlainTextEdit *memo);
 // The first face, starting with the preferred one, in which every character
 // of the text takes the same single column, so that lines of "_" stand
 // exactly over the symbols they negate. Chinese, Japanese and Korean
-// characters, two columns wide in any such face, are not counted.
+// characters, two columns wide in any such face, are not counted; they come
+// from the face the application's font takes for them.
 QFont monospacedFontFor(const QString &text, const QFont &preferred);
 
 // Stores the window in its global variable before constructing it, so that
