@@ -24,13 +24,20 @@ static QString translationFile(const QLocale &locale)
 
 QLocale translatedLanguage(const QStringList &uiLanguages)
 {
+    QList<QLocale::Language> declined;
     for (const QString &tag : uiLanguages) {
         const QLocale locale(tag);
         if (tag == QLatin1String("C") || locale.language() == QLocale::English)
             break;
         // A tag that Qt does not know stands for a language without translation.
-        if (locale.language() != QLocale::C && !translationFile(locale).isEmpty())
+        if (locale.language() == QLocale::C || declined.contains(locale.language()))
+            continue;
+        if (!translationFile(locale).isEmpty())
             return locale;
+        // Debian's Taiwan desktop lists zh_TW:zh, and Portugal's pt_PT:pt: the
+        // bare language after them stands for their own, which Qt would read
+        // as another region's (zh_CN, pt_BR), written with other words.
+        declined << locale.language();
     }
     return QLocale::c();
 }

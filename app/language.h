@@ -14,6 +14,8 @@
 // lists them) that has a translation. English, C and POSIX end the search:
 // whoever names them before another language reads the English texts, as
 // does whoever names no translated language. Then the result is QLocale::C.
+// A language first named with a region that has no translation (zh-TW,
+// pt-PT) takes none of its other regions' translations further down the list.
 QLocale translatedLanguage(const QStringList &uiLanguages);
 
 // Installs the program's translation for that language, and Qt's own for its

@@ -20,7 +20,9 @@
 #include "ui_xor_impl2.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace {
 
@@ -70,6 +72,16 @@ int main(int argc, char *argv[])
     for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icon/voltwise-%1.png").arg(size), QSize(size, size));
     application.setWindowIcon(icon);
+    // The same windows in the desktop's language, loaded as any Qt program
+    // loads its translation: what a script's fonts cost (a Chinese face is a
+    // file of 20 MB) is then Qt's share, as it is for English.
+    QTranslator own, qt;
+    if (own.load(QLocale(), QStringLiteral("voltwise"), QStringLiteral("_"),
+                 QStringLiteral(":/i18n")))
+        application.installTranslator(&own);
+    if (qt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&qt);
 
     QMainWindow window(nullptr, Form::windowFlags);
     Ui::TfVoltwise main;

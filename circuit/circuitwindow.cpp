@@ -41,6 +41,7 @@ void CircuitWindow::setupCircuit(GateNetwork network, Display display)
         Form::keepTextBlack(label);
     }
     Form::keepTextBlack(Memo1);
+    Form::fitMarginToText(Memo1);
     fillTruthTable(network);
     bindSwitchKey(this, Qt::Key_A, imSw1);
     bindSwitchKey(this, Qt::Key_B, imSw2);
@@ -93,10 +94,13 @@ static void placeSwitch(HotArea *area, Shape *stem, Shape *lever, const QString 
 {
     stem->move(stem->x(), tops.stem);
     lever->move(lever->x(), tops.lever);
-    announceName(
-        area,
-        (closed ? CircuitWindow::tr("switch %1: closed") : CircuitWindow::tr("switch %1: open"))
-            .arg(name));
+    //: %1 is the switch's letter, A or B. Screen readers speak this text when
+    //: the switch is closed, so make "closed" agree with your word for switch.
+    const QString closedText = CircuitWindow::tr("switch %1: closed");
+    //: %1 is the switch's letter, A or B. Screen readers speak this text when
+    //: the switch is opened, so make "open" agree with your word for switch.
+    const QString openText = CircuitWindow::tr("switch %1: open");
+    announceName(area, (closed ? closedText : openText).arg(name));
 }
 
 void CircuitWindow::placeSwitchA(bool closed)

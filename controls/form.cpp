@@ -9,9 +9,15 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QRawFont>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace Form {
 
@@ -109,10 +115,56 @@ static bool hasOneColumnPerCharacter(const QFont &font, const QSet<QChar> &chara
     return true;
 }
 
+// Characters that every monospaced face gives two columns, or none has: Chinese,
+// Japanese and Korean script and the full-width marks around it.
+static bool isWide(QChar character)
+{
+    const char16_t code = character.unicode();
+    return (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF)
+        || (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF)
+        || (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60)
+        || (code >= 0xFFE0 && code <= 0xFFE6);
+}
+
+void fitMarginToText(QPlainTextEdit *memo)
+{
+    const qreal margin = memo->document()->documentMargin();
+    QTextOption option = memo->document()->defaultTextOption();
+    option.setWrapMode(memo->wordWrapMode());
+    qreal height = 0;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout layout(block.text(), memo->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(memo->contentsRect().width() - 2 * margin);
+            height += qCeil(line.height());
+        }
+        layout.endLayout();
+    }
+    // QPlainTextEdit lets the wheel scroll a text whose margins above and
+    // below and the text itself reach the box's last pixel row.
+    const qreal room = memo->contentsRect().height() - 1 - height;
+    if (room < 2 * margin)
+        memo->document()->setDocumentMargin(qMax(0, qFloor(room / 2)));
+}
+
 QFont monospacedFontFor(const QString &text, const QFont &preferred)
 {
     QSet<QChar> characters(text.cbegin(), text.cend());
     characters.remove(QLatin1Char('\n'));
+    // The columns matter where bars stand over formulas, and those hold no wide
+    // character; the prose around them may, in the translations that need it.
+    QChar wide;
+    for (auto it = characters.begin(); it != characters.end();) {
+        if (isWide(*it)) {
+            wide = *it;
+            it = characters.erase(it);
+        } else {
+            ++it;
+        }
+    }
 
     // DejaVu Sans Mono comes with the program's dependencies; the rest is a last resort.
     QStringList families{preferred.family(), QStringLiteral("DejaVu Sans Mono")};
@@ -122,8 +174,22 @@ QFont monospacedFontFor(const QString &text, const QFont &preferred)
         if (family != preferred.family() && !QFontDatabase::isFixedPitch(family))
             continue;
         font.setFamily(family);
-        if (hasOneColumnPerCharacter(font, characters))
+        if (hasOneColumnPerCharacter(font, characters)) {
+            // The monospaced face's own fallback for Chinese, Japanese or
+            // Korean is a face of its own in the same 20 MB file (Noto Sans
+            // Mono CJK); borrowing the one the rest of the window uses draws
+            // the same glyphs and saves opening it, about 4 MB.
+            if (!wide.isNull()) {
+                QTextLayout layout(QString(wide), QGuiApplication::font());
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                const QList<QGlyphRun> runs = layout.glyphRuns();
+                if (!runs.isEmpty())
+                    font.setFamilies({family, runs.first().rawFont().familyName()});
+            }
             return font;
+        }
     }
     qWarning("No monospaced face shows every character of the text in one column");
     return preferred;

@@ -10,6 +10,8 @@
 
 #include <new>
 
+class QPlainTextEdit;
+
 // What our windows need of their forms beyond what Qt Designer can express.
 namespace Form {
 
@@ -44,9 +46,17 @@ void applyFontHeights(QWidget *form);
 // desktop: a dark scheme's light text would vanish there.
 void keepTextBlack(QWidget *element);
 
+// Makes the memo's margin smaller where its text would not fit the box with
+// it. A Chinese, Japanese or Korean face's line is taller than the Latin
+// face's, and a box made for one Latin line must still hold it whole, without
+// scrolling. Text that fits keeps the usual margin.
+void fitMarginToText(QPlainTextEdit *memo);
+
 // The first face, starting with the preferred one, in which every character
 // of the text takes the same single column, so that lines of "_" stand
-// exactly over the symbols they negate.
+// exactly over the symbols they negate. Chinese, Japanese and Korean
+// characters, two columns wide in any such face, are not counted; they come
+// from the face the application's font takes for them.
 QFont monospacedFontFor(const QString &text, const QFont &preferred);
 
 // Stores the window in its global variable before constructing it, so that

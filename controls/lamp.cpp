@@ -33,5 +33,13 @@ void Lamp::describeState()
 {
     if (m_caption.isEmpty())
         return;
-    announceName(this, (m_lit ? tr("%1: on") : tr("%1: off")).arg(m_caption));
+    //: %1 is the lamp's name as its label shows it (A, B, Out1, Out2 or Out, in
+    //: your translation). Screen readers speak this text when the lamp lights,
+    //: so make "on" agree with your word for lamp.
+    const QString onText = tr("%1: on");
+    //: %1 is the lamp's name as its label shows it (A, B, Out1, Out2 or Out, in
+    //: your translation). Screen readers speak this text when the lamp goes
+    //: dark, so make "off" agree with your word for lamp.
+    const QString offText = tr("%1: off");
+    announceName(this, (m_lit ? onText : offText).arg(m_caption));
 }

@@ -35,6 +35,8 @@ QString TfVoltwise::aboutCaption()
 
 QString TfVoltwise::aboutText()
 {
+    //: %1 is the program's version number, such as 1.0.2. Screen readers speak
+    //: the whole text when the About box opens.
     return tr("Logic gates circuits:\r\n"
               "Making XOR gates based on Boolean algebra.\r\n\r\n"
               "Version %1, by the Voltwise developers, December 2026.")

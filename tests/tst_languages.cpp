@@ -35,6 +35,7 @@ private slots:
     void takesTheFirstTranslatedLanguage();
     void englishInstallsNoTranslation_data();
     void englishInstallsNoTranslation();
+    void qtsOwnTextsFollow_data();
     void qtsOwnTextsFollow();
     void namesAgreeEverywhere_data();
     void namesAgreeEverywhere();
@@ -79,6 +80,18 @@ void LanguagesTest::takesTheFirstTranslatedLanguage_data()
     // Only Brazil's Portuguese is translated; Portugal's reads the English.
     QTest::newRow("LANG=pt_PT") << QStringList{"pt-PT", "pt-Latn-PT"} << "C";
     QTest::newRow("LANG=uk_UA") << QStringList{"uk-UA", "uk-Cyrl-UA", "uk"} << "uk_UA";
+    // Debian's Portugal and Taiwan desktops add the bare language, which Qt
+    // reads as Brazil's and mainland China's.
+    QTest::newRow("LANGUAGE=pt_PT:pt")
+        << QStringList{"pt-PT", "pt-Latn-PT", "pt", "pt", "pt-Latn-BR", "pt-BR"} << "C";
+    QTest::newRow("LANGUAGE=zh_CN:zh")
+        << QStringList{"zh-CN", "zh-Hans-CN", "zh", "zh", "zh-Hans-CN", "zh-CN"} << "zh_CN";
+    QTest::newRow("LANGUAGE=zh") << QStringList{"zh", "zh-Hans-CN", "zh-CN"} << "zh_CN";
+    QTest::newRow("LANGUAGE=zh_TW:zh")
+        << QStringList{"zh-TW", "zh-Hant-TW", "zh", "zh-Hans-CN", "zh-CN"} << "C";
+    QTest::newRow("LANG=zh_HK") << QStringList{"zh-HK", "zh-Hant-HK"} << "C";
+    QTest::newRow("LANG=ja_JP") << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << "ja_JP";
+    QTest::newRow("LANGUAGE=ko") << QStringList{"ko", "ko-Kore-KR", "ko-KR"} << "ko_KR";
 }
 
 void LanguagesTest::takesTheFirstTranslatedLanguage()
@@ -105,12 +118,24 @@ void LanguagesTest::englishInstallsNoTranslation()
     QCOMPARE(fVoltwise->windowTitle(), QStringLiteral("Logic gates: XOR"));
 }
 
+void LanguagesTest::qtsOwnTextsFollow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("selectAll");
+    QTest::newRow("de") << QStringLiteral("de-DE") << QStringLiteral("Alles auswählen");
+    QTest::newRow("ja") << QStringLiteral("ja-JP") << QStringLiteral("すべてを選択");
+    QTest::newRow("ko") << QStringLiteral("ko-KR") << QStringLiteral("모두 선택");
+    QTest::newRow("zh_CN") << QStringLiteral("zh-CN") << QStringLiteral("全选");
+}
+
 // Debian's qt6-translations-l10n is one of the packages the tests need.
 void LanguagesTest::qtsOwnTextsFollow()
 {
-    installTranslations({QStringLiteral("de-DE")});
+    QFETCH(QString, language);
+    QFETCH(QString, selectAll);
+    installTranslations({language});
     QVERIFY2(qApp->findChildren<QTranslator *>().size() == 2,
-             "Qt's own German translation is missing: install the Debian package "
+             "Qt's own translation is missing: install the Debian package "
              "qt6-translations-l10n");
     m_windows = std::make_unique<WindowSet>();
     std::unique_ptr<QMenu> menu(fVoltwise->Memo1->createStandardContextMenu());
@@ -118,8 +143,8 @@ void LanguagesTest::qtsOwnTextsFollow()
     for (const QAction *action : menu->actions())
         texts << action->text();
     // The shortcut follows the text, after a tab.
-    const bool translated = std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
-        return text.startsWith(QStringLiteral("Alles auswählen\t"));
+    const bool translated = std::any_of(texts.cbegin(), texts.cend(), [&](const QString &text) {
+        return text.startsWith(selectAll + QLatin1Char('\t'));
     });
     QVERIFY2(translated, qPrintable(texts.join(", ")));
 }

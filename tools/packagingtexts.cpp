@@ -38,6 +38,8 @@ static const char *const texts[] = {
                       "The two ways to build an XOR gate, derived with Boolean algebra"),
     QT_TRANSLATE_NOOP(
         "Packaging", "Implementation 1: inverters, AND gates and an OR gate, with switch A closed"),
+    //: "Feeding" as in logic circuits: the two gates' outputs are connected to the
+    //: AND gate's inputs. Not a word for supplying power.
     QT_TRANSLATE_NOOP("Packaging",
                       "Implementation 2: an OR gate and a NAND gate feeding an AND gate, with "
                       "switch A closed"),

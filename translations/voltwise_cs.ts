@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Press A to open or close it</source>
-        <translation>Stiskem A ho sepnete nebo rozepnete</translation>
+        <translation>Klávesou A ho sepnete nebo rozepnete</translation>
     </message>
     <message>
         <source>switch B: open</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Press B to open or close it</source>
-        <translation>Stiskem B ho sepnete nebo rozepnete</translation>
+        <translation>Klávesou B ho sepnete nebo rozepnete</translation>
     </message>
     <message>
         <source>Truth table</source>
@@ -57,10 +57,12 @@
     </message>
     <message>
         <source>switch %1: closed</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is closed, so make &quot;closed&quot; agree with your word for switch.</extracomment>
         <translation>spínač %1: sepnutý</translation>
     </message>
     <message>
         <source>switch %1: open</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is opened, so make &quot;open&quot; agree with your word for switch.</extracomment>
         <translation>spínač %1: rozepnutý</translation>
     </message>
 </context>
@@ -68,10 +70,12 @@
     <name>Lamp</name>
     <message>
         <source>%1: on</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp lights, so make &quot;on&quot; agree with your word for lamp.</extracomment>
         <translation>%1: svítí</translation>
     </message>
     <message>
         <source>%1: off</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp goes dark, so make &quot;off&quot; agree with your word for lamp.</extracomment>
         <translation>%1: nesvítí</translation>
     </message>
 </context>
@@ -112,7 +116,8 @@
     </message>
     <message>
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
-        <translation>Zapojení 2: hradlo OR a hradlo NAND napájející hradlo AND, spínač A sepnutý</translation>
+        <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
+        <translation>Zapojení 2: hradlo OR a hradlo NAND připojená ke vstupům hradla AND, spínač A sepnutý</translation>
     </message>
 </context>
 <context>
@@ -123,7 +128,7 @@
     </message>
     <message>
         <source>Making XOR gates based on Boolean algebra.</source>
-        <translation>Hradla XOR podle Booleovy algebry.</translation>
+        <translation>Stavba hradel XOR podle Booleovy algebry.</translation>
     </message>
     <message>
         <source>Implementation 1:</source>
@@ -230,8 +235,9 @@ Pro sestavení hradla XOR to znamená:
 Making XOR gates based on Boolean algebra.<byte value="xd"/>
 <byte value="xd"/>
 Version %1, by the Voltwise developers, December 2026.</source>
+        <extracomment>%1 is the program&apos;s version number, such as 1.0.2. Screen readers speak the whole text when the About box opens.</extracomment>
         <translation>Obvody s logickými hradly:<byte value="xd"/>
-Hradla XOR podle Booleovy algebry.<byte value="xd"/>
+Stavba hradel XOR podle Booleovy algebry.<byte value="xd"/>
 <byte value="xd"/>
 Verze %1, vývojáři Voltwise, prosinec 2026.</translation>
     </message>

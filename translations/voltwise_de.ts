@@ -57,10 +57,12 @@
     </message>
     <message>
         <source>switch %1: closed</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is closed, so make &quot;closed&quot; agree with your word for switch.</extracomment>
         <translation>Schalter %1: geschlossen</translation>
     </message>
     <message>
         <source>switch %1: open</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is opened, so make &quot;open&quot; agree with your word for switch.</extracomment>
         <translation>Schalter %1: offen</translation>
     </message>
 </context>
@@ -68,10 +70,12 @@
     <name>Lamp</name>
     <message>
         <source>%1: on</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp lights, so make &quot;on&quot; agree with your word for lamp.</extracomment>
         <translation>%1: an</translation>
     </message>
     <message>
         <source>%1: off</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp goes dark, so make &quot;off&quot; agree with your word for lamp.</extracomment>
         <translation>%1: aus</translation>
     </message>
 </context>
@@ -112,6 +116,7 @@
     </message>
     <message>
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
+        <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Umsetzung 2: ein ODER-Gatter und ein NAND-Gatter an einem UND-Gatter, Schalter A geschlossen</translation>
     </message>
 </context>
@@ -153,7 +158,7 @@ Für das XOR-Gatter heißt das:
     </message>
     <message>
         <source>Show</source>
-        <translation>Zeigen</translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Implementation 2:</source>
@@ -211,7 +216,7 @@ Für das XOR-Gatter heißt das:
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Voltwise</translation>
     </message>
     <message>
         <source>&quot;Voltwise&quot; Help</source>
@@ -230,6 +235,7 @@ Für das XOR-Gatter heißt das:
 Making XOR gates based on Boolean algebra.<byte value="xd"/>
 <byte value="xd"/>
 Version %1, by the Voltwise developers, December 2026.</source>
+        <extracomment>%1 is the program&apos;s version number, such as 1.0.2. Screen readers speak the whole text when the About box opens.</extracomment>
         <translation>Schaltungen mit Logikgattern:<byte value="xd"/>
 XOR-Gatter mit boolescher Algebra bauen.<byte value="xd"/>
 <byte value="xd"/>

@@ -57,10 +57,12 @@
     </message>
     <message>
         <source>switch %1: closed</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is closed, so make &quot;closed&quot; agree with your word for switch.</extracomment>
         <translation>interruptor %1: cerrado</translation>
     </message>
     <message>
         <source>switch %1: open</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is opened, so make &quot;open&quot; agree with your word for switch.</extracomment>
         <translation>interruptor %1: abierto</translation>
     </message>
 </context>
@@ -68,10 +70,12 @@
     <name>Lamp</name>
     <message>
         <source>%1: on</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp lights, so make &quot;on&quot; agree with your word for lamp.</extracomment>
         <translation>%1: encendida</translation>
     </message>
     <message>
         <source>%1: off</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp goes dark, so make &quot;off&quot; agree with your word for lamp.</extracomment>
         <translation>%1: apagada</translation>
     </message>
 </context>
@@ -83,7 +87,7 @@
     </message>
     <message>
         <source>Logic gate tutor</source>
-        <translation>Tutor de puertas lógicas</translation>
+        <translation>Aprendizaje de puertas lógicas</translation>
     </message>
     <message>
         <source>Learn how to build an XOR gate from other gates</source>
@@ -112,7 +116,8 @@
     </message>
     <message>
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
-        <translation>Solución 2: una puerta OR y una puerta NAND que alimentan una puerta AND, con el interruptor A cerrado</translation>
+        <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
+        <translation>Solución 2: una puerta OR y una puerta NAND conectadas a las entradas de una puerta AND, con el interruptor A cerrado</translation>
     </message>
 </context>
 <context>
@@ -230,6 +235,7 @@ Para construir la puerta XOR, esto significa:
 Making XOR gates based on Boolean algebra.<byte value="xd"/>
 <byte value="xd"/>
 Version %1, by the Voltwise developers, December 2026.</source>
+        <extracomment>%1 is the program&apos;s version number, such as 1.0.2. Screen readers speak the whole text when the About box opens.</extracomment>
         <translation>Circuitos de puertas lógicas:<byte value="xd"/>
 Construir puertas XOR con álgebra de Boole.<byte value="xd"/>
 <byte value="xd"/>

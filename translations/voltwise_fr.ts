@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>switch A: open</source>
-        <translation>interrupteur A : ouvert</translation>
+        <translation>interrupteur A&#xa0;: ouvert</translation>
     </message>
     <message>
         <source>Press A to open or close it</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>switch B: open</source>
-        <translation>interrupteur B : ouvert</translation>
+        <translation>interrupteur B&#xa0;: ouvert</translation>
     </message>
     <message>
         <source>Press B to open or close it</source>
@@ -57,22 +57,26 @@
     </message>
     <message>
         <source>switch %1: closed</source>
-        <translation>interrupteur %1 : fermé</translation>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is closed, so make &quot;closed&quot; agree with your word for switch.</extracomment>
+        <translation>interrupteur %1&#xa0;: fermé</translation>
     </message>
     <message>
         <source>switch %1: open</source>
-        <translation>interrupteur %1 : ouvert</translation>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is opened, so make &quot;open&quot; agree with your word for switch.</extracomment>
+        <translation>interrupteur %1&#xa0;: ouvert</translation>
     </message>
 </context>
 <context>
     <name>Lamp</name>
     <message>
         <source>%1: on</source>
-        <translation>%1 : allumée</translation>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp lights, so make &quot;on&quot; agree with your word for lamp.</extracomment>
+        <translation>%1&#xa0;: allumée</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <translation>%1 : éteinte</translation>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp goes dark, so make &quot;off&quot; agree with your word for lamp.</extracomment>
+        <translation>%1&#xa0;: éteinte</translation>
     </message>
 </context>
 <context>
@@ -96,11 +100,11 @@
     </message>
     <message>
         <source>Voltwise is a small program for people learning Boolean algebra. It answers one question: how do you build an XOR gate from other gates?</source>
-        <translation>Voltwise est un petit programme pour qui apprend l&apos;algèbre de Boole. Il répond à une seule question : comment construire une porte XOR à partir d&apos;autres portes ?</translation>
+        <translation>Voltwise est un petit programme pour qui apprend l&apos;algèbre de Boole. Il répond à une seule question&#xa0;: comment construire une porte XOR à partir d&apos;autres portes&#x202f;?</translation>
     </message>
     <message>
         <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>La fenêtre principale en déduit deux réponses, l&apos;une avec des portes NON, ET et OU, l&apos;autre avec une porte NON-ET. Chacune ouvre son circuit : cliquez sur les deux interrupteurs et regardez les lampes suivre les portes, à côté de la table de vérité.</translation>
+        <translation>La fenêtre principale en déduit deux réponses, l&apos;une avec des portes NON, ET et OU, l&apos;autre avec une porte NON-ET. Chacune ouvre son circuit&#xa0;: cliquez sur les deux interrupteurs et regardez les lampes suivre les portes, à côté de la table de vérité.</translation>
     </message>
     <message>
         <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
@@ -108,18 +112,19 @@
     </message>
     <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
-        <translation>Réalisation 1 : des inverseurs, des portes ET et une porte OU, interrupteur A fermé</translation>
+        <translation>Réalisation 1&#xa0;: des inverseurs, des portes ET et une porte OU, interrupteur A fermé</translation>
     </message>
     <message>
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
-        <translation>Réalisation 2 : une porte OU et une porte NON-ET qui alimentent une porte ET, interrupteur A fermé</translation>
+        <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
+        <translation>Réalisation 2&#xa0;: une porte OU et une porte NON-ET reliées aux entrées d&apos;une porte ET, interrupteur A fermé</translation>
     </message>
 </context>
 <context>
     <name>TfVoltwise</name>
     <message>
         <source>Logic gates: XOR</source>
-        <translation>Portes logiques : XOR</translation>
+        <translation>Portes logiques&#xa0;: XOR</translation>
     </message>
     <message>
         <source>Making XOR gates based on Boolean algebra.</source>
@@ -127,7 +132,7 @@
     </message>
     <message>
         <source>Implementation 1:</source>
-        <translation>Réalisation 1 :</translation>
+        <translation>Réalisation 1&#xa0;:</translation>
     </message>
     <message>
         <source>Implementation 1</source>
@@ -142,11 +147,11 @@ To make the XOR, gate this means:
   - take an AND gate with inputs A and inverted B
   - take another AND gate with inputs inverted A and B
   - take the output of these two gates as inputs for an OR gate</source>
-        <translation>Pour avoir une sortie à 1, une porte XOR à 2 entrées A et B exige soit A à 1 et B à 0, soit B à 1 et A à 0. En termes algébriques, cela s&apos;écrit :
+        <translation>Pour avoir une sortie à 1, une porte XOR à 2 entrées A et B exige soit A à 1 et B à 0, soit B à 1 et A à 0. En termes algébriques, cela s&apos;écrit&#xa0;:
                _         _
   A ⊕ B = (A · B) + (B · A)
 
-Pour construire la porte XOR, cela signifie :
+Pour construire la porte XOR, cela signifie&#xa0;:
   - prendre une porte ET ayant pour entrées A et B inversé
   - prendre une autre porte ET ayant pour entrées A inversé et B
   - prendre les sorties de ces deux portes comme entrées d&apos;une porte OU</translation>
@@ -157,7 +162,7 @@ Pour construire la porte XOR, cela signifie :
     </message>
     <message>
         <source>Implementation 2:</source>
-        <translation>Réalisation 2 :</translation>
+        <translation>Réalisation 2&#xa0;:</translation>
     </message>
     <message>
         <source>Implementation 2</source>
@@ -180,7 +185,7 @@ To make the XOR gate, this means:
   - take an OR gate with inputs A and B
   - take a NAND gate with inputs A and B
   - take the outputs of these two gates as inputs for an AND gate</source>
-        <translation>En appliquant l&apos;algèbre de Boole :
+        <translation>En appliquant l&apos;algèbre de Boole&#xa0;:
                _         _
   A ⊕ B = (A · B) + (B · A)
                _         _         _         _
@@ -192,7 +197,7 @@ To make the XOR gate, this means:
                      _____
         = (A + B) · (A · B)
 
-Pour construire la porte XOR, cela signifie :
+Pour construire la porte XOR, cela signifie&#xa0;:
   - prendre une porte OU ayant pour entrées A et B
   - prendre une porte NON-ET ayant pour entrées A et B
   - prendre les sorties de ces deux portes comme entrées d&apos;une porte ET</translation>
@@ -215,22 +220,23 @@ Pour construire la porte XOR, cela signifie :
     </message>
     <message>
         <source>&quot;Voltwise&quot; Help</source>
-        <translation>Aide de « Voltwise »</translation>
+        <translation>Aide de «&#xa0;Voltwise&#xa0;»</translation>
     </message>
     <message>
         <source>Click the switches to open/close them. If closed, the current flows; green LED &quot;on&quot; indicate high input. The yellow LED indicate the output state of the intermediate gates = the input state of the final gate. The red output LED goes on/off as previews the XOR logic.</source>
-        <translation>Cliquez sur les interrupteurs pour les ouvrir ou les fermer. Fermé, un interrupteur laisse passer le courant ; une LED verte allumée indique une entrée à 1. Les LED jaunes indiquent l&apos;état de sortie des portes intermédiaires, c&apos;est-à-dire l&apos;état d&apos;entrée de la porte finale. La LED rouge de sortie s&apos;allume ou s&apos;éteint selon la logique XOR.</translation>
+        <translation>Cliquez sur les interrupteurs pour les ouvrir ou les fermer. Fermé, un interrupteur laisse passer le courant&#x202f;; une LED verte allumée indique une entrée à 1. Les LED jaunes indiquent l&apos;état de sortie des portes intermédiaires, c&apos;est-à-dire l&apos;état d&apos;entrée de la porte finale. La LED rouge de sortie s&apos;allume ou s&apos;éteint selon la logique XOR.</translation>
     </message>
     <message>
         <source>About &quot;Voltwise&quot;</source>
-        <translation>À propos de « Voltwise »</translation>
+        <translation>À propos de «&#xa0;Voltwise&#xa0;»</translation>
     </message>
     <message>
         <source>Logic gates circuits:<byte value="xd"/>
 Making XOR gates based on Boolean algebra.<byte value="xd"/>
 <byte value="xd"/>
 Version %1, by the Voltwise developers, December 2026.</source>
-        <translation>Circuits de portes logiques :<byte value="xd"/>
+        <extracomment>%1 is the program&apos;s version number, such as 1.0.2. Screen readers speak the whole text when the About box opens.</extracomment>
+        <translation>Circuits de portes logiques&#xa0;:<byte value="xd"/>
 Portes XOR déduites de l&apos;algèbre de Boole.<byte value="xd"/>
 <byte value="xd"/>
 Version %1, par les développeurs de Voltwise, décembre 2026.</translation>
@@ -240,7 +246,7 @@ Version %1, par les développeurs de Voltwise, décembre 2026.</translation>
     <name>TfXOR1</name>
     <message>
         <source>XOR gate: Implementation 1</source>
-        <translation>Porte XOR : réalisation 1</translation>
+        <translation>Porte XOR&#xa0;: réalisation 1</translation>
     </message>
     <message>
         <source>NOT gate</source>
@@ -282,7 +288,7 @@ Version %1, par les développeurs de Voltwise, décembre 2026.</translation>
     <name>TfXOR2</name>
     <message>
         <source>XOR gate: Implementation 2</source>
-        <translation>Porte XOR : réalisation 2</translation>
+        <translation>Porte XOR&#xa0;: réalisation 2</translation>
     </message>
     <message>
         <source>OR gate</source>

@@ -57,10 +57,12 @@
     </message>
     <message>
         <source>switch %1: closed</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is closed, so make &quot;closed&quot; agree with your word for switch.</extracomment>
         <translation>interruttore %1: chiuso</translation>
     </message>
     <message>
         <source>switch %1: open</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is opened, so make &quot;open&quot; agree with your word for switch.</extracomment>
         <translation>interruttore %1: aperto</translation>
     </message>
 </context>
@@ -68,10 +70,12 @@
     <name>Lamp</name>
     <message>
         <source>%1: on</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp lights, so make &quot;on&quot; agree with your word for lamp.</extracomment>
         <translation>%1: accesa</translation>
     </message>
     <message>
         <source>%1: off</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp goes dark, so make &quot;off&quot; agree with your word for lamp.</extracomment>
         <translation>%1: spenta</translation>
     </message>
 </context>
@@ -83,7 +87,7 @@
     </message>
     <message>
         <source>Logic gate tutor</source>
-        <translation>Tutor di porte logiche</translation>
+        <translation>Tutorial sulle porte logiche</translation>
     </message>
     <message>
         <source>Learn how to build an XOR gate from other gates</source>
@@ -112,7 +116,8 @@
     </message>
     <message>
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
-        <translation>Soluzione 2: una porta OR e una porta NAND che alimentano una porta AND, con l&apos;interruttore A chiuso</translation>
+        <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
+        <translation>Soluzione 2: una porta OR e una porta NAND collegate agli ingressi di una porta AND, con l&apos;interruttore A chiuso</translation>
     </message>
 </context>
 <context>
@@ -215,7 +220,7 @@ Per costruire la porta XOR, questo significa:
     </message>
     <message>
         <source>&quot;Voltwise&quot; Help</source>
-        <translation>Aiuto di «Voltwise»</translation>
+        <translation>Guida di «Voltwise»</translation>
     </message>
     <message>
         <source>Click the switches to open/close them. If closed, the current flows; green LED &quot;on&quot; indicate high input. The yellow LED indicate the output state of the intermediate gates = the input state of the final gate. The red output LED goes on/off as previews the XOR logic.</source>
@@ -230,6 +235,7 @@ Per costruire la porta XOR, questo significa:
 Making XOR gates based on Boolean algebra.<byte value="xd"/>
 <byte value="xd"/>
 Version %1, by the Voltwise developers, December 2026.</source>
+        <extracomment>%1 is the program&apos;s version number, such as 1.0.2. Screen readers speak the whole text when the About box opens.</extracomment>
         <translation>Circuiti di porte logiche:<byte value="xd"/>
 Costruire porte XOR con l&apos;algebra di Boole.<byte value="xd"/>
 <byte value="xd"/>

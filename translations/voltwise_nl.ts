@@ -57,10 +57,12 @@
     </message>
     <message>
         <source>switch %1: closed</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is closed, so make &quot;closed&quot; agree with your word for switch.</extracomment>
         <translation>schakelaar %1: gesloten</translation>
     </message>
     <message>
         <source>switch %1: open</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is opened, so make &quot;open&quot; agree with your word for switch.</extracomment>
         <translation>schakelaar %1: open</translation>
     </message>
 </context>
@@ -68,10 +70,12 @@
     <name>Lamp</name>
     <message>
         <source>%1: on</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp lights, so make &quot;on&quot; agree with your word for lamp.</extracomment>
         <translation>%1: aan</translation>
     </message>
     <message>
         <source>%1: off</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp goes dark, so make &quot;off&quot; agree with your word for lamp.</extracomment>
         <translation>%1: uit</translation>
     </message>
 </context>
@@ -112,7 +116,8 @@
     </message>
     <message>
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
-        <translation>Uitvoering 2: een OF-poort en een NEN-poort die een EN-poort voeden, met schakelaar A gesloten</translation>
+        <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
+        <translation>Uitvoering 2: een OF-poort en een NEN-poort die samen een EN-poort aansturen, met schakelaar A gesloten</translation>
     </message>
 </context>
 <context>
@@ -211,7 +216,7 @@ Voor de XOR-poort betekent dit:
     </message>
     <message>
         <source>About</source>
-        <translation>Over</translation>
+        <translation>Over Voltwise</translation>
     </message>
     <message>
         <source>&quot;Voltwise&quot; Help</source>
@@ -230,6 +235,7 @@ Voor de XOR-poort betekent dit:
 Making XOR gates based on Boolean algebra.<byte value="xd"/>
 <byte value="xd"/>
 Version %1, by the Voltwise developers, December 2026.</source>
+        <extracomment>%1 is the program&apos;s version number, such as 1.0.2. Screen readers speak the whole text when the About box opens.</extracomment>
         <translation>Schakelingen met logische poorten:<byte value="xd"/>
 XOR-poorten maken met booleaanse algebra.<byte value="xd"/>
 <byte value="xd"/>

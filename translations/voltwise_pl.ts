@@ -57,10 +57,12 @@
     </message>
     <message>
         <source>switch %1: closed</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is closed, so make &quot;closed&quot; agree with your word for switch.</extracomment>
         <translation>wyłącznik %1: zamknięty</translation>
     </message>
     <message>
         <source>switch %1: open</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is opened, so make &quot;open&quot; agree with your word for switch.</extracomment>
         <translation>wyłącznik %1: otwarty</translation>
     </message>
 </context>
@@ -68,10 +70,12 @@
     <name>Lamp</name>
     <message>
         <source>%1: on</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp lights, so make &quot;on&quot; agree with your word for lamp.</extracomment>
         <translation>%1: świeci</translation>
     </message>
     <message>
         <source>%1: off</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp goes dark, so make &quot;off&quot; agree with your word for lamp.</extracomment>
         <translation>%1: nie świeci</translation>
     </message>
 </context>
@@ -112,7 +116,8 @@
     </message>
     <message>
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
-        <translation>Realizacja 2: bramka OR i bramka NAND zasilające bramkę AND, wyłącznik A zamknięty</translation>
+        <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
+        <translation>Realizacja 2: bramka OR i bramka NAND podłączone do wejść bramki AND, wyłącznik A zamknięty</translation>
     </message>
 </context>
 <context>
@@ -123,7 +128,7 @@
     </message>
     <message>
         <source>Making XOR gates based on Boolean algebra.</source>
-        <translation>Budowa bramek XOR z algebry Boole&apos;a.</translation>
+        <translation>Budowa bramek XOR według algebry Boole&apos;a.</translation>
     </message>
     <message>
         <source>Implementation 1:</source>
@@ -230,8 +235,9 @@ Aby zbudować bramkę XOR, należy:
 Making XOR gates based on Boolean algebra.<byte value="xd"/>
 <byte value="xd"/>
 Version %1, by the Voltwise developers, December 2026.</source>
+        <extracomment>%1 is the program&apos;s version number, such as 1.0.2. Screen readers speak the whole text when the About box opens.</extracomment>
         <translation>Układy bramek logicznych:<byte value="xd"/>
-Budowa bramek XOR z algebry Boole&apos;a.<byte value="xd"/>
+Budowa bramek XOR według algebry Boole&apos;a.<byte value="xd"/>
 <byte value="xd"/>
 Wersja %1, twórcy Voltwise, grudzień 2026.</translation>
     </message>

@@ -57,10 +57,12 @@
     </message>
     <message>
         <source>switch %1: closed</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is closed, so make &quot;closed&quot; agree with your word for switch.</extracomment>
         <translation>chave %1: fechada</translation>
     </message>
     <message>
         <source>switch %1: open</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is opened, so make &quot;open&quot; agree with your word for switch.</extracomment>
         <translation>chave %1: aberta</translation>
     </message>
 </context>
@@ -68,10 +70,12 @@
     <name>Lamp</name>
     <message>
         <source>%1: on</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp lights, so make &quot;on&quot; agree with your word for lamp.</extracomment>
         <translation>%1: acesa</translation>
     </message>
     <message>
         <source>%1: off</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp goes dark, so make &quot;off&quot; agree with your word for lamp.</extracomment>
         <translation>%1: apagada</translation>
     </message>
 </context>
@@ -83,7 +87,7 @@
     </message>
     <message>
         <source>Logic gate tutor</source>
-        <translation>Tutor de portas lógicas</translation>
+        <translation>Tutorial de portas lógicas</translation>
     </message>
     <message>
         <source>Learn how to build an XOR gate from other gates</source>
@@ -112,7 +116,8 @@
     </message>
     <message>
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
-        <translation>Solução 2: uma porta OR e uma porta NAND alimentando uma porta AND, com a chave A fechada</translation>
+        <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
+        <translation>Solução 2: uma porta OR e uma porta NAND ligadas às entradas de uma porta AND, com a chave A fechada</translation>
     </message>
 </context>
 <context>
@@ -147,8 +152,8 @@ To make the XOR, gate this means:
   A ⊕ B = (A · B) + (B · A)
 
 Para montar a porta XOR, isso significa:
-  - usar uma porta AND com as entradas A e B invertido
-  - usar outra porta AND com as entradas A invertido e B
+  - usar uma porta AND com a entrada A e a entrada B invertida
+  - usar outra porta AND com a entrada A invertida e a entrada B
   - usar as saídas dessas duas portas como entradas de uma porta OR</translation>
     </message>
     <message>
@@ -230,6 +235,7 @@ Para montar a porta XOR, isso significa:
 Making XOR gates based on Boolean algebra.<byte value="xd"/>
 <byte value="xd"/>
 Version %1, by the Voltwise developers, December 2026.</source>
+        <extracomment>%1 is the program&apos;s version number, such as 1.0.2. Screen readers speak the whole text when the About box opens.</extracomment>
         <translation>Circuitos de portas lógicas:<byte value="xd"/>
 Montando portas XOR com álgebra booleana.<byte value="xd"/>
 <byte value="xd"/>

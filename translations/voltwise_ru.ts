@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The output of an XOR gate is high when either input is high, but not when both inputs are high.</source>
-        <translation>Выход элемента XOR равен 1, когда 1 на одном входе, но не когда 1 на обоих.</translation>
+        <translation>Выход элемента XOR равен 1, когда 1 только на одном входе, а не на обоих.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -57,10 +57,12 @@
     </message>
     <message>
         <source>switch %1: closed</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is closed, so make &quot;closed&quot; agree with your word for switch.</extracomment>
         <translation>ключ %1: замкнут</translation>
     </message>
     <message>
         <source>switch %1: open</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is opened, so make &quot;open&quot; agree with your word for switch.</extracomment>
         <translation>ключ %1: разомкнут</translation>
     </message>
 </context>
@@ -68,10 +70,12 @@
     <name>Lamp</name>
     <message>
         <source>%1: on</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp lights, so make &quot;on&quot; agree with your word for lamp.</extracomment>
         <translation>%1: горит</translation>
     </message>
     <message>
         <source>%1: off</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp goes dark, so make &quot;off&quot; agree with your word for lamp.</extracomment>
         <translation>%1: не горит</translation>
     </message>
 </context>
@@ -96,7 +100,7 @@
     </message>
     <message>
         <source>Voltwise is a small program for people learning Boolean algebra. It answers one question: how do you build an XOR gate from other gates?</source>
-        <translation>Voltwise — небольшая программа для тех, кто изучает булеву алгебру. Она отвечает на один вопрос: как построить элемент XOR из других логических элементов?</translation>
+        <translation>Voltwise&#xa0;— небольшая программа для тех, кто изучает булеву алгебру. Она отвечает на один вопрос: как построить элемент XOR из других логических элементов?</translation>
     </message>
     <message>
         <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
@@ -112,6 +116,7 @@
     </message>
     <message>
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
+        <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Реализация 2: элемент ИЛИ и элемент И-НЕ, подключённые к элементу И, ключ A замкнут</translation>
     </message>
 </context>
@@ -142,7 +147,7 @@ To make the XOR, gate this means:
   - take an AND gate with inputs A and inverted B
   - take another AND gate with inputs inverted A and B
   - take the output of these two gates as inputs for an OR gate</source>
-        <translation>Чтобы на выходе была 1, элементу XOR с 2 входами A и B нужно, чтобы либо A было 1, а B — 0, либо B было 1, а A — 0. Алгебраически это записывается так:
+        <translation>Чтобы на выходе была 1, элементу XOR с 2 входами A и B нужно, чтобы либо A было 1, а B&#xa0;— 0, либо B было 1, а A&#xa0;— 0. Алгебраически это записывается так:
                _         _
   A ⊕ B = (A · B) + (B · A)
 
@@ -207,7 +212,7 @@ To make the XOR gate, this means:
     </message>
     <message>
         <source>Exit</source>
-        <translation>Выход</translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>About</source>
@@ -230,6 +235,7 @@ To make the XOR gate, this means:
 Making XOR gates based on Boolean algebra.<byte value="xd"/>
 <byte value="xd"/>
 Version %1, by the Voltwise developers, December 2026.</source>
+        <extracomment>%1 is the program&apos;s version number, such as 1.0.2. Screen readers speak the whole text when the About box opens.</extracomment>
         <translation>Схемы на логических элементах:<byte value="xd"/>
 Элементы XOR по законам булевой алгебры.<byte value="xd"/>
 <byte value="xd"/>

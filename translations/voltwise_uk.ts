@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The output of an XOR gate is high when either input is high, but not when both inputs are high.</source>
-        <translation>Вихід елемента XOR дорівнює 1, коли 1 на одному вході, але не коли 1 на обох.</translation>
+        <translation>Вихід елемента XOR дорівнює 1, коли 1 тільки на одному вході, а не на обох.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -57,10 +57,12 @@
     </message>
     <message>
         <source>switch %1: closed</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is closed, so make &quot;closed&quot; agree with your word for switch.</extracomment>
         <translation>ключ %1: замкнений</translation>
     </message>
     <message>
         <source>switch %1: open</source>
+        <extracomment>%1 is the switch&apos;s letter, A or B. Screen readers speak this text when the switch is opened, so make &quot;open&quot; agree with your word for switch.</extracomment>
         <translation>ключ %1: розімкнений</translation>
     </message>
 </context>
@@ -68,10 +70,12 @@
     <name>Lamp</name>
     <message>
         <source>%1: on</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp lights, so make &quot;on&quot; agree with your word for lamp.</extracomment>
         <translation>%1: світиться</translation>
     </message>
     <message>
         <source>%1: off</source>
+        <extracomment>%1 is the lamp&apos;s name as its label shows it (A, B, Out1, Out2 or Out, in your translation). Screen readers speak this text when the lamp goes dark, so make &quot;off&quot; agree with your word for lamp.</extracomment>
         <translation>%1: не світиться</translation>
     </message>
 </context>
@@ -96,7 +100,7 @@
     </message>
     <message>
         <source>Voltwise is a small program for people learning Boolean algebra. It answers one question: how do you build an XOR gate from other gates?</source>
-        <translation>Voltwise — невелика програма для тих, хто вивчає булеву алгебру. Вона відповідає на одне питання: як побудувати елемент XOR з інших логічних елементів?</translation>
+        <translation>Voltwise&#xa0;— невелика програма для тих, хто вивчає булеву алгебру. Вона відповідає на одне питання: як побудувати елемент XOR з інших логічних елементів?</translation>
     </message>
     <message>
         <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
@@ -112,6 +116,7 @@
     </message>
     <message>
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
+        <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Реалізація 2: елемент АБО та елемент І-НЕ, під’єднані до елемента І, ключ A замкнений</translation>
     </message>
 </context>
@@ -142,7 +147,7 @@ To make the XOR, gate this means:
   - take an AND gate with inputs A and inverted B
   - take another AND gate with inputs inverted A and B
   - take the output of these two gates as inputs for an OR gate</source>
-        <translation>Щоб на виході була 1, елементу XOR з 2 входами A і B потрібно, щоб або A було 1, а B — 0, або B було 1, а A — 0. Алгебраїчно це записують так:
+        <translation>Щоб на виході була 1, елементу XOR з 2 входами A і B потрібно, щоб або A було 1, а B&#xa0;— 0, або B було 1, а A&#xa0;— 0. Алгебраїчно це записують так:
                _         _
   A ⊕ B = (A · B) + (B · A)
 
@@ -207,7 +212,7 @@ To make the XOR gate, this means:
     </message>
     <message>
         <source>Exit</source>
-        <translation>Вихід</translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>About</source>
@@ -230,6 +235,7 @@ To make the XOR gate, this means:
 Making XOR gates based on Boolean algebra.<byte value="xd"/>
 <byte value="xd"/>
 Version %1, by the Voltwise developers, December 2026.</source>
+        <extracomment>%1 is the program&apos;s version number, such as 1.0.2. Screen readers speak the whole text when the About box opens.</extracomment>
         <translation>Схеми на логічних елементах:<byte value="xd"/>
 Елементи XOR за законами булевої алгебри.<byte value="xd"/>
 <byte value="xd"/>

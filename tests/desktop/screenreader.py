@@ -692,7 +692,9 @@ class ScreenReaderTest:
             node = find(window, switch_name(switch, closed))
             check(node is not None and node.getRole() == pyatspi.ROLE_PUSH_BUTTON,
                   f"window {implementation}: no button \"{switch_name(switch, closed)}\"")
-            check(re.search(rf"\b{switch}\b", node.description),
+            # The letter alone, not inside a Latin word; Japanese writes the
+            # key's name straight after it ("Aキー").
+            check(re.search(rf"(?<![A-Za-z]){switch}(?![A-Za-z])", node.description),
                   f"window {implementation}: switch {switch}'s description "
                   f"\"{node.description}\" names no key")
         lamps = lamp_names(implementation, a, b)

@@ -5,7 +5,9 @@
 // Every window in every language the program speaks, on a real X server: each
 // text keeps to the place its form gives it. A translation that does not fit
 // is shortened, never the layout; so the places are those of the forms, read
-// from the same forms the windows are built from.
+// from the same forms the windows are built from. And where a text wraps, no
+// line starts or ends with a mark that the language's typography keeps on
+// the line before or after.
 
 #include "circuits.h"
 #include "circuitwindow.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,8 +30,11 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
 #include <QTranslator>
 
+#include <climits>
 #include <memory>
 
 class TranslatedWindowsTest : public QObject
@@ -41,6 +47,8 @@ private slots:
 
     void everyTextFitsItsPlace_data();
     void everyTextFitsItsPlace();
+    void wrappedLinesKeepTheLanguagesRules_data();
+    void wrappedLinesKeepTheLanguagesRules();
 
 private:
     std::unique_ptr<WindowSet> m_windows;
@@ -123,6 +131,23 @@ static bool isFormulaLine(const QString &line)
             && line.trimmed().remove(QLatin1Char('_')).trimmed().isEmpty());
 }
 
+// From the element's top to the top of the nearest element below it that it
+// would run into.
+static int roomBelow(const QRect &element, const QString &name,
+                     const QHash<QString, QRect> &designed)
+{
+    int bottom = INT_MAX;
+    for (auto it = designed.cbegin(); it != designed.cend(); ++it) {
+        const QRect &other = it.value();
+        // Qt's own parts of a memo are named qt_ and lie inside it.
+        if (it.key() != name && !it.key().startsWith(QLatin1String("qt_"))
+            && other.top() > element.top() && other.left() < element.right()
+            && other.right() > element.left())
+            bottom = qMin(bottom, other.top());
+    }
+    return bottom == INT_MAX ? element.height() : bottom - element.top();
+}
+
 static QStringList misfits(QWidget *window, const QHash<QString, QSize> &englishNeeds)
 {
     QStringList faults;
@@ -132,9 +157,12 @@ static QStringList misfits(QWidget *window, const QHash<QString, QSize> &english
     const QHash<QString, QRect> designed = designedRectangles(window);
 
     for (const QLabel *label : window->findChildren<QLabel *>()) {
-        const QSize place = designed.value(label->objectName())
-                                .size()
-                                .expandedTo(englishNeeds.value(key(window, label)));
+        const QRect form = designed.value(label->objectName());
+        // A label grows downwards into free room where a taller face (a
+        // Chinese, Japanese or Korean one) needs it, but never over the
+        // element below.
+        QSize place = form.size().expandedTo(englishNeeds.value(key(window, label)));
+        place.setHeight(qMax(place.height(), roomBelow(form, label->objectName(), designed)));
         const QSize needed = needs(label);
         if (needed.width() > place.width() || needed.height() > place.height())
             fault(label,
@@ -144,8 +172,20 @@ static QStringList misfits(QWidget *window, const QHash<QString, QSize> &english
                       .arg(needed.height())
                       .arg(place.width())
                       .arg(place.height()));
+        if (needed.height() > label->contentsRect().height())
+            fault(label,
+                  QStringLiteral("\"%1\" is cut: it needs %2 rows, is %3")
+                      .arg(label->text())
+                      .arg(needed.height())
+                      .arg(label->contentsRect().height()));
     }
     for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->sizeHint().height() > button->height())
+            fault(button,
+                  QStringLiteral("\"%1\" needs %2 rows, has %3")
+                      .arg(button->text())
+                      .arg(button->sizeHint().height())
+                      .arg(button->height()));
         if (button->sizeHint().width() > button->width())
             fault(button,
                   QStringLiteral("\"%1\" needs %2 pixels, has %3")
@@ -160,8 +200,25 @@ static QStringList misfits(QWidget *window, const QHash<QString, QSize> &english
             || memo->verticalScrollBar()->maximum() > 0)
             fault(memo, QStringLiteral("the text runs below the memo"));
         for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
-            if (isFormulaLine(block.text()) && block.layout()->lineCount() != 1)
+            if (!isFormulaLine(block.text()))
+                continue;
+            if (block.layout()->lineCount() != 1)
                 fault(memo, QStringLiteral("the formula line \"%1\" wraps").arg(block.text()));
+            // Bars stand over what they negate only where every column is as
+            // wide as the face's "A".
+            const qreal column = QFontMetricsF(memo->font()).horizontalAdvance(QLatin1Char('A'));
+            QTextCursor cursor(block);
+            const int start = memo->cursorRect(cursor).x();
+            for (int i = 1; i <= block.text().size(); ++i) {
+                cursor.setPosition(block.position() + i);
+                if (qAbs(memo->cursorRect(cursor).x() - start - i * column) > 1) {
+                    fault(memo,
+                          QStringLiteral("column %1 of \"%2\" is out of line")
+                              .arg(i)
+                              .arg(block.text()));
+                    break;
+                }
+            }
         }
     }
     for (const QTableWidget *grid : window->findChildren<QTableWidget *>()) {
@@ -194,17 +251,22 @@ static QStringList misfits(QWidget *window, const QHash<QString, QSize> &english
     return faults;
 }
 
-void TranslatedWindowsTest::everyTextFitsItsPlace_data()
+static void addLanguageRows()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QStringLiteral("en");
     const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")});
-    QVERIFY(files.size() >= 10);
+    QVERIFY(files.size() >= 13);
     for (QString file : files) {
         const QString language = file.mid(9, file.size() - 12)
                                      .replace(QLatin1Char('_'), QLatin1Char('-'));
         QTest::newRow(qPrintable(language)) << language;
     }
+}
+
+void TranslatedWindowsTest::everyTextFitsItsPlace_data()
+{
+    addLanguageRows();
 }
 
 void TranslatedWindowsTest::everyTextFitsItsPlace()
@@ -220,6 +282,146 @@ void TranslatedWindowsTest::everyTextFitsItsPlace()
         faults << misfits(window, m_englishNeeds);
         window->hide();
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+struct LineRules
+{
+    QString neverFirst; // marks that stay at the end of the line before
+    QString neverLast; // marks that go with the line after
+};
+
+// Closing marks never start a line anywhere; the languages add their own.
+static LineRules lineRules(const QString &language)
+{
+    LineRules rules{QStringLiteral(",.;:?!)"), QStringLiteral("(")};
+    const QString code = language.section(QLatin1Char('-'), 0, 0);
+    if (code == QLatin1String("fr")) {
+        rules.neverFirst += QStringLiteral("»");
+        rules.neverLast += QStringLiteral("«");
+    } else if (code == QLatin1String("ru") || code == QLatin1String("uk")) {
+        rules.neverFirst += QStringLiteral("—–");
+    } else if (code == QLatin1String("zh") || code == QLatin1String("ja")
+               || code == QLatin1String("ko")) {
+        // The closing marks, iteration marks and small kana that Chinese and
+        // Japanese line breaking keeps off a line's start, and the opening
+        // marks it keeps off a line's end; Korean keeps the same marks where
+        // it uses them.
+        rules.neverFirst += QStringLiteral("、。，．：；？！）」』】〕〉》’”・ー々〻ゝゞヽヾ"
+                                           "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％");
+        rules.neverLast += QStringLiteral("（「『【〔〈《‘“");
+    }
+    return rules;
+}
+
+// The lines of one paragraph as its layout broke it. A text block's layout
+// holds no text of its own.
+static QStringList linesOf(const QTextLayout &layout, const QString &text)
+{
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    return lines;
+}
+
+// A message box's label lays its text out as a QTextLayout at the label's
+// width, one paragraph per line break.
+static QList<QStringList> paragraphsOf(const QLabel *label)
+{
+    QList<QStringList> paragraphs;
+    QTextOption option;
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    const QString text = QString(label->text()).remove(QLatin1Char('\r'));
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(label->contentsRect().width());
+        layout.endLayout();
+        paragraphs << linesOf(layout, paragraph);
+    }
+    return paragraphs;
+}
+
+static QList<QStringList> paragraphsOf(const QPlainTextEdit *memo)
+{
+    QList<QStringList> paragraphs;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        paragraphs << linesOf(*block.layout(), block.text());
+    return paragraphs;
+}
+
+static QStringList ruleBreaks(const QString &where, const QList<QStringList> &paragraphs,
+                              const LineRules &rules)
+{
+    QStringList faults;
+    for (const QStringList &lines : paragraphs) {
+        for (int i = 1; i < lines.size(); ++i) {
+            const QString before = lines[i - 1].trimmed();
+            const QString line = lines[i];
+            if (!line.isEmpty() && rules.neverFirst.contains(line.front()))
+                faults << QStringLiteral("%1: a line starts with \"%2\": \"%3\"")
+                              .arg(where, line.front(), line);
+            if (!before.isEmpty() && rules.neverLast.contains(before.back()))
+                faults << QStringLiteral("%1: a line ends with \"%2\": \"%3\"")
+                              .arg(where, before.back(), before);
+        }
+    }
+    return faults;
+}
+
+// The box the menu item opens, as it shows on the screen; closed again.
+static QList<QStringList> shownMessage(QAction *item)
+{
+    QList<QStringList> paragraphs;
+    QTimer::singleShot(0, [&paragraphs] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            qFatal("the menu item opened no message box");
+        if (!QTest::qWaitForWindowExposed(box))
+            qFatal("the message box did not show");
+        paragraphs = paragraphsOf(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+        box->accept();
+    });
+    item->trigger();
+    return paragraphs;
+}
+
+void TranslatedWindowsTest::wrappedLinesKeepTheLanguagesRules_data()
+{
+    addLanguageRows();
+}
+
+void TranslatedWindowsTest::wrappedLinesKeepTheLanguagesRules()
+{
+    QFETCH(QString, language);
+    installTranslations({language});
+    m_windows = std::make_unique<WindowSet>();
+    const LineRules rules = lineRules(language);
+
+    QStringList faults;
+    int wrapped = 0;
+    const auto check = [&](const QString &where, const QList<QStringList> &paragraphs) {
+        for (const QStringList &lines : paragraphs)
+            wrapped += lines.size() - 1;
+        faults << ruleBreaks(where, paragraphs, rules);
+    };
+    for (QWidget *window : allWindows()) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (const QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>())
+            check(key(window, memo), paragraphsOf(memo));
+        if (window == fVoltwise) {
+            check(QStringLiteral("the Help box"), shownMessage(fVoltwise->mHelpHelp));
+            check(QStringLiteral("the About box"), shownMessage(fVoltwise->mHelpAbout));
+        }
+        window->hide();
+    }
+    // Every language wraps the Help box's text at least.
+    QVERIFY(wrapped > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
