@@ -401,5 +401,5 @@ void AccessibilityTest::gatePicturesNameTheirGates()
     QCOMPARE(names, gates);
 }
 
-QTEST_MAIN(AccessibilityTest)
+WINDOWSET_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

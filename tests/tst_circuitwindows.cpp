@@ -751,5 +751,5 @@ void CircuitWindowsTest::noWindowStaysMaximized()
     QTRY_COMPARE(shown->size(), designed);
 }
 
-QTEST_MAIN(CircuitWindowsTest)
+WINDOWSET_TEST_MAIN(CircuitWindowsTest)
 #include "tst_circuitwindows.moc"

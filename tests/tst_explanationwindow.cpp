@@ -337,5 +337,5 @@ void ExplanationWindowTest::exitEndsTheEventLoop()
     QVERIFY(!fVoltwise->isVisible());
 }
 
-QTEST_MAIN(ExplanationWindowTest)
+WINDOWSET_TEST_MAIN(ExplanationWindowTest)
 #include "tst_explanationwindow.moc"

@@ -342,5 +342,5 @@ void LayoutTest::tableFromTheFormsHoldsTheDesign()
     QVERIFY2(table.isEmpty(), qPrintable("rows for no element: " + table.keys().join(", ")));
 }
 
-QTEST_MAIN(LayoutTest)
+WINDOWSET_TEST_MAIN(LayoutTest)
 #include "tst_layout.moc"

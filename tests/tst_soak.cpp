@@ -410,5 +410,5 @@ void SoakTest::longRandomSessionKeepsWindowsTrueToTheModel()
                             .arg(residentAtEnd - residentAfterWarmUp)));
 }
 
-QTEST_MAIN(SoakTest)
+WINDOWSET_TEST_MAIN(SoakTest)
 #include "tst_soak.moc"

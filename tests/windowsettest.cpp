@@ -5,6 +5,7 @@
 #include "windowsettest.h"
 
 #include "circuits.h"
+#include "startup.h"
 #include "voltwise.h"
 #include "windowset.h"
 
@@ -29,7 +30,7 @@ WindowSetTest::~WindowSetTest() = default;
 
 void WindowSetTest::initTestCase()
 {
-    setUpApplication(*qApp);
+    setUpProgram(*qApp, {QStringLiteral("en")});
 }
 
 void WindowSetTest::init()

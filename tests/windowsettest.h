@@ -6,9 +6,12 @@
 #define WINDOWSETTEST_H
 
 #include "formtable.h"
+#include "startup.h"
 
+#include <QApplication>
 #include <QObject>
 #include <QPoint>
+#include <QTest>
 
 #include <memory>
 
@@ -19,8 +22,9 @@ class WindowSet;
 // click there works the switch, wherever the form puts it.
 QPoint switchPoint(const QWidget *window, char name);
 
-// The base of the widget tests that work the program's windows. Every test
-// function gets a window set of its own, made as at start-up, so that it
+// The base of the widget tests that work the program's windows, started as
+// main() starts them in English. Every test function gets a window set of
+// its own, made as at start-up, screen fit and all, so that it
 // passes alone and after any other (any-order.sh checks that). A test class
 // that needs more adds its own initTestCase(), init() or cleanup() and calls
 // these from it.
@@ -49,5 +53,16 @@ private:
     const MainWindow m_mainWindow;
     std::unique_ptr<WindowSet> m_windows;
 };
+
+// The main() of a widget test: Qt starts as in the program's own main().
+#define WINDOWSET_TEST_MAIN(TestObject) \
+    int main(int argc, char *argv[]) \
+    { \
+        prepareStartUp(argc, argv); \
+        QApplication application(argc, argv); \
+        TestObject test; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return QTest::qExec(&test, argc, argv); \
+    }
 
 #endif

@@ -11,8 +11,7 @@
 
 #include "circuits.h"
 #include "circuitwindow.h"
-#include "form.h"
-#include "language.h"
+#include "startup.h"
 #include "voltwise.h"
 #include "windowset.h"
 
@@ -25,10 +24,9 @@
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    Form::useDevicePixels();
+    prepareStartUp(argc, argv);
     QApplication application(argc, argv);
-    installTranslations(QLocale::system().uiLanguages());
-    setUpApplication(application);
+    setUpProgram(application, QLocale::system().uiLanguages());
     WindowSet windows;
     for (const CircuitEntry &circuit : circuits) {
         const auto *show = fVoltwise->centralWidget()->findChild<QPushButton *>(

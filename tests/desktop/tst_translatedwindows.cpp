@@ -10,6 +10,7 @@
 #include "circuits.h"
 #include "circuitwindow.h"
 #include "language.h"
+#include "startup.h"
 #include "ui_circuitwindow.h"
 #include "ui_voltwise.h"
 #include "ui_xor_impl1.h"
@@ -70,7 +71,7 @@ static QSize needs(const QLabel *label)
 void TranslatedWindowsTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    setUpApplication(*qApp);
+    setUpProgram(*qApp, {QStringLiteral("en")});
     if (qgetenv("QT_QPA_PLATFORMTHEME") == "qt6ct")
         QVERIFY2(QApplication::palette().color(QPalette::Window).lightness() < 128,
                  "the dark scheme is not in force");
