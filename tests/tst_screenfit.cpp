@@ -102,8 +102,6 @@ private slots:
     void switchKeysAndCloseStillWork();
 
 private:
-    QWidget *window(int which) const;
-
     QRect m_room;
 };
 
@@ -114,24 +112,15 @@ void ScreenFitTest::initTestCase()
     QVERIFY2(m_room.width() < 814, "no window may fit on the screen");
 }
 
-// 0 is the main window, then the circuit windows by number.
-QWidget *ScreenFitTest::window(int which) const
-{
-    return which == 0 ? static_cast<QWidget *>(fVoltwise) : circuitWindow(which);
-}
-
 void ScreenFitTest::windowScrollsItsElementsAsTheyWere_data()
 {
-    QTest::addColumn<int>("which");
-    QTest::newRow("explanation window") << 0;
-    for (const CircuitEntry &circuit : circuits)
-        QTest::addRow("implementation %d", circuit.number) << circuit.number;
+    addProgramWindowRows();
 }
 
 void ScreenFitTest::windowScrollsItsElementsAsTheyWere()
 {
-    QFETCH(int, which);
-    QWidget *shown = window(which);
+    QFETCH(QString, window);
+    QWidget *shown = programWindow(window);
     const QList<QWidget *> elements = elementsOf(shown);
     QVERIFY(elements.size() > 5);
     const Form before = describe(shown, elements);
@@ -169,15 +158,13 @@ void ScreenFitTest::tabBringsTheNextButtonIntoSight()
 
 void ScreenFitTest::switchKeysAndCloseStillWork_data()
 {
-    QTest::addColumn<int>("which");
-    for (const CircuitEntry &circuit : circuits)
-        QTest::addRow("implementation %d", circuit.number) << circuit.number;
+    addCircuitRows();
 }
 
 void ScreenFitTest::switchKeysAndCloseStillWork()
 {
-    QFETCH(int, which);
-    CircuitWindow *circuit = circuitWindow(which);
+    QFETCH(int, implementation);
+    CircuitWindow *circuit = circuitWindow(implementation);
     circuit->show();
     QVERIFY(QTest::qWaitForWindowActive(circuit));
     auto *lampA = circuit->findChild<const Lamp *>(QStringLiteral("shA"));

@@ -4,7 +4,7 @@
 
 #include "windowsettest.h"
 
-#include "circuits.h"
+#include "circuitwindow.h"
 #include "startup.h"
 #include "voltwise.h"
 #include "windowset.h"
@@ -12,6 +12,22 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+
+QDialog *window(int circuit)
+{
+    return circuitWindow(circuit);
+}
+
+QWidget *programWindow(const QString &name)
+{
+    if (name == fVoltwise->objectName())
+        return fVoltwise;
+    for (const CircuitEntry &circuit : circuits) {
+        if (name == QLatin1String(circuit.name))
+            return circuit.window();
+    }
+    qFatal("The program has no window %s", qPrintable(name));
+}
 
 QPoint switchPoint(const QWidget *window, char name)
 {
@@ -57,4 +73,12 @@ void WindowSetTest::addCircuitRows()
     addWindowColumn();
     for (const CircuitEntry &circuit : circuits)
         QTest::addRow("implementation %d", circuit.number) << circuit.number;
+}
+
+void WindowSetTest::addProgramWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("explanation window") << QStringLiteral("fVoltwise");
+    for (const CircuitEntry &circuit : circuits)
+        QTest::addRow("implementation %d", circuit.number) << QString::fromLatin1(circuit.name);
 }

@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Prints the program's table of circuits for the scripts that drive the
-// program from outside, one line per circuit: its number, the centre of its
-// Show button in the explanation window below the menu bar, and its title.
-//   1 758 295 XOR gate: Implementation 1
+// program from outside, one line per circuit: its number, its window's name
+// in the forms' table, the centre of its Show button in the explanation
+// window below the menu bar, and its title.
+//   1 fXOR1 758 295 XOR gate: Implementation 1
 // The windows are built off screen, from the same forms the program uses, in
 // the language the program would speak.
 
@@ -34,7 +35,7 @@ int main(int argc, char *argv[])
         if (!show)
             qFatal("No Show button %s", circuit.showButton);
         const QPoint centre = show->mapTo(fVoltwise->centralWidget(), show->rect().center());
-        std::printf("%d %d %d %s\n", circuit.number, centre.x(), centre.y(),
+        std::printf("%d %s %d %d %s\n", circuit.number, circuit.name, centre.x(), centre.y(),
                     qPrintable(circuit.window()->windowTitle()));
     }
     return 0;

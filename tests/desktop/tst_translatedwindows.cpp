@@ -9,12 +9,10 @@
 
 #include "circuits.h"
 #include "circuitwindow.h"
+#include "formtable.h"
 #include "language.h"
 #include "startup.h"
-#include "ui_circuitwindow.h"
 #include "ui_voltwise.h"
-#include "ui_xor_impl1.h"
-#include "ui_xor_impl2.h"
 #include "voltwise.h"
 #include "windowset.h"
 
@@ -108,13 +106,12 @@ static QHash<QString, QRect> designedRectangles(const QWidget *window)
         Ui::TfVoltwise().setupUi(&form);
         return rectanglesOf(&form);
     }
-    QDialog form;
-    if (window == circuitWindow(1))
-        Ui::TfXOR1().setupUi(&form);
-    else
-        Ui::TfXOR2().setupUi(&form);
-    Ui::CircuitWindow().setupUi(&form);
-    return rectanglesOf(&form);
+    // A circuit window's labels, from the forms' table, which lists its own
+    // form's and the common one's.
+    QHash<QString, QRect> rectangles;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        rectangles.insert(label->objectName(), designed(window->objectName(), label->objectName()));
+    return rectangles;
 }
 
 static bool isFormulaLine(const QString &line)
