@@ -30,8 +30,6 @@ constexpr int responseMs = 5000;
 constexpr int quietMs = 800;
 
 const QString mainTitle = QStringLiteral("Logic gates: XOR");
-const QString circuitTitles[] = {QStringLiteral("XOR gate: Implementation 1"),
-                                 QStringLiteral("XOR gate: Implementation 2")};
 
 const QRgb black = qRgb(0, 0, 0);
 const QRgb white = qRgb(255, 255, 255);

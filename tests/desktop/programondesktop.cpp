@@ -4,6 +4,8 @@
 
 #include "programondesktop.h"
 
+#include "circuits.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +23,36 @@ namespace Desktop {
 
 QString circuitForm(int which)
 {
-    return QStringLiteral("fXOR%1").arg(which + 1);
+    return QString::fromLatin1(circuitEntry(which).name);
+}
+
+QString circuitTitle(int which)
+{
+    return QString::fromLatin1(circuitEntry(which).title);
+}
+
+int otherCircuit(int which)
+{
+    return which % circuits.size() + 1;
+}
+
+void addCircuitRows()
+{
+    QTest::addColumn<int>("which");
+    for (const CircuitEntry &circuit : circuits)
+        QTest::addRow("implementation %d", circuit.number) << circuit.number;
+}
+
+QString litLamps(int which, bool a, bool b)
+{
+    const Circuit::Levels levels = circuitEntry(which).network(a, b);
+    const bool lit[] = {levels.a, levels.b, levels.out1, levels.out2, levels.out};
+    QStringList names;
+    for (int i = 0; i < 5; ++i) {
+        if (lit[i])
+            names << QLatin1String(lamps[i].name);
+    }
+    return names.join(QLatin1Char(' '));
 }
 
 Switch switchIn(int which, int index)
@@ -276,14 +307,14 @@ void ProgramOnDesktop::saveScreen()
 
 QPoint ProgramOnDesktop::showButton(int which) const
 {
-    return belowMenu(designed("fVoltwise", which == 0 ? "btShow1" : "btShow2").center());
+    return belowMenu(designed("fVoltwise", circuitEntry(which).showButton).center());
 }
 
 std::optional<Window> ProgramOnDesktop::showCircuit(int which)
 {
     if (!click(showButton(which)))
         return std::nullopt;
-    auto window = waitForWindow(circuitTitles[which]);
+    auto window = waitForWindow(circuitTitle(which));
     if (!window || !waitUntilActive(*window))
         return std::nullopt;
     // Shown means drawn: both switches can be told open or closed.

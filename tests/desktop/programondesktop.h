@@ -15,10 +15,25 @@
 namespace Desktop {
 
 // ---------------------------------------------------------------------------
-// The circuit windows' drawing, in client coordinates of either window
+// The circuits, by their numbers in the program's table of them
+// (circuit/circuits.h), from 1 as the widget tests count them
 
-// The table's name of circuit window 0 or 1: "fXOR1" or "fXOR2".
+// The circuit window's name in the forms' table ("fXOR1") and its title.
 QString circuitForm(int which);
+QString circuitTitle(int which);
+
+// The next circuit after this one in the table, the first after the last.
+int otherCircuit(int which);
+
+// The column "which" of a _data() function, and one row per circuit in it.
+void addCircuitRows();
+
+// The lamps that the circuit's gate network lights for the switches, as
+// expectedPicture() takes them: "A Out1 Out".
+QString litLamps(int which, bool a, bool b);
+
+// ---------------------------------------------------------------------------
+// The circuit windows' drawing, in client coordinates of any of them
 
 struct Lamp
 {
@@ -44,7 +59,7 @@ struct Switch
     QRect contacts[2];
 };
 
-// Switch A (0) or B (1) of circuit window 0 or 1, as the forms place it.
+// Switch A (0) or B (1) of the circuit window, as the forms place it.
 // Closed, the lever rests on the contacts and the stem on the lever.
 Switch switchIn(int which, int index);
 

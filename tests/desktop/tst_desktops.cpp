@@ -10,6 +10,7 @@
 // from its background and keep its width. with-desktop.sh provides the X
 // display, made large enough for windows at twice their size.
 
+#include "circuits.h"
 #include "desktop.h"
 #include "formtable.h"
 
@@ -31,7 +32,6 @@ using namespace Desktop;
 
 namespace {
 
-const QString circuitTitle = circuitTitles[0];
 const QRgb cream = qRgb(255, 251, 240);
 
 // The client area of the visible window with exactly this title.
@@ -289,7 +289,7 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
     std::optional<QRect> circuit;
     const bool circuitShown = QTest::qWaitFor(
         [&] {
-            circuit = clientOf(circuitTitle);
+            circuit = clientOf(QString::fromLatin1(circuitEntry(1).title));
             return circuit && grab(*circuit).pixel(panelPoint * scale) == white;
         },
         responseMs);
