@@ -184,10 +184,14 @@ void AccessibilityTest::lampsAndSwitchesTellTheirState()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
+    // The intermediate lamp as the circuit's network lights it; the output
+    // is XOR's.
+    const bool out1 = circuitEntry(implementation).network(true, false).out1;
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, switchPoint(window, 'A'));
     QCOMPARE(accessibleName(window, "imSw1"), QStringLiteral("switch A: closed"));
     QCOMPARE(accessibleName(window, "shA"), QStringLiteral("A: on"));
-    QCOMPARE(accessibleName(window, "shOut1"), QStringLiteral("Out1: on"));
+    QCOMPARE(accessibleName(window, "shOut1"),
+             out1 ? QStringLiteral("Out1: on") : QStringLiteral("Out1: off"));
     QCOMPARE(accessibleName(window, "shOut"), QStringLiteral("Out: on"));
     QCOMPARE(accessibleName(window, "shB"), QStringLiteral("B: off"));
 
