@@ -107,6 +107,11 @@ QString windowType(const Window &window);
 
 QImage grab(const QRect &area);
 
+// The height of the main window's menu bar in a grab of its client area,
+// where the bar ends in a line across the window, right of its titles;
+// 0 if none shows yet. At a scale of 2 everything is twice as large.
+int menuHeightOf(const QImage &client, int scale = 1);
+
 // The area as it shows once it holds still: a theme applies its last settings
 // once the event loop runs, so a first picture may be about to change.
 QImage settledGrab(const QRect &area);

@@ -43,17 +43,6 @@ std::optional<QRect> clientOf(const QString &title)
     return window->client;
 }
 
-// The menu bar ends in a line across the window, right of its titles.
-int menuHeightOf(const QImage &client, int scale)
-{
-    const int x = 600 * scale;
-    for (int y = 1; y < 60 * scale; ++y) {
-        if (client.pixel(x, y) != client.pixel(x, 0))
-            return y + 1;
-    }
-    return 0;
-}
-
 // Relative luminance and contrast ratio as WCAG defines them.
 double luminance(QRgb color)
 {

@@ -10,6 +10,7 @@
 // panel across the top, a window of this test's own that reserves its rows
 // as panels do (_NET_WM_STRUT_PARTIAL).
 
+#include "circuitpixels.h"
 #include "circuits.h"
 #include "desktop.h"
 #include "formtable.h"
@@ -44,13 +45,7 @@ const QString helpCaption = QStringLiteral("\"Voltwise\" Help");
 const QPoint mainPlace = designed("fVoltwise", "fVoltwise").topLeft();
 const QSize mainFormSize = designed("fVoltwise", "fVoltwise").size();
 
-// A circuit window, by its number in the table of circuits: its name in the
-// forms' table, and its frame's place and client size.
-QString circuitForm(int which)
-{
-    return QString::fromLatin1(circuitEntry(which).name);
-}
-
+// A circuit window's frame place and client size.
 QRect circuitDesign(int which)
 {
     return designed(circuitForm(which), circuitForm(which));
@@ -237,15 +232,9 @@ void SmallScreensTest::start(bool panel)
     QVERIFY2(m_program.waitForStarted(responseMs), qPrintable(m_program.errorString()));
     const auto main = waitForFramed(mainTitle);
     QVERIFY2(main, "the main window never appeared");
-    // The menu bar ends in a line across the window, right of its titles.
     QVERIFY(QTest::qWaitFor(
         [&] {
-            const QImage client = grab(main->client);
-            m_menuHeight = 0;
-            for (int y = 1; y < 60 && !m_menuHeight; ++y) {
-                if (client.pixel(600, y) != client.pixel(600, 0))
-                    m_menuHeight = y + 1;
-            }
+            m_menuHeight = menuHeightOf(grab(main->client));
             return m_menuHeight > 10;
         },
         responseMs));
@@ -293,7 +282,7 @@ std::optional<Window> SmallScreensTest::showCircuit(int which, bool again)
     }
     if (!press(QStringLiteral("space")))
         return std::nullopt;
-    return waitForFramed(QString::fromLatin1(circuitEntry(which).title));
+    return waitForFramed(circuitTitle(which));
 }
 
 void SmallScreensTest::windowsLieInsideTheFreeArea_data()
@@ -391,8 +380,7 @@ void SmallScreensTest::circuitWorksWholly()
     QVERIFY(circuit->client.contains(close));
     QTest::qWait(300);
     QVERIFY(click(close));
-    QVERIFY2(waitUntilGone(QString::fromLatin1(circuitEntry(which).title)),
-             "Close did not close the circuit window");
+    QVERIFY2(waitUntilGone(circuitTitle(which)), "Close did not close the circuit window");
 
     // Shown again, where it was and as it was left.
     const auto again = showCircuit(which, true);
