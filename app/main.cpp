@@ -2,14 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "circuits.h"
-#include "circuitwindow.h"
 #include "displayfailure.h"
-#include "form.h"
-#include "language.h"
-#include "screenfit.h"
+#include "startup.h"
 #include "voltwise.h"
-#include "windowingsystem.h"
 #include "windowset.h"
 
 #include <QApplication>
@@ -17,20 +12,12 @@
 
 int main(int argc, char *argv[])
 {
-    Form::useDevicePixels();
-    WindowingSystem::choosePlatform(argc, argv);
-
+    prepareStartUp(argc, argv);
     reportDisplayFailure(argc, argv);
     QApplication application(argc, argv);
     displayOpened();
-    WindowingSystem::provideFonts();
-    installTranslations(QLocale::system().uiLanguages());
-    setUpApplication(application);
+    setUpProgram(application, QLocale::system().uiLanguages());
     WindowSet windows;
-    QList<QWidget *> all{fVoltwise};
-    for (const CircuitEntry &circuit : circuits)
-        all << circuit.window();
-    ScreenFit fit(all);
     fVoltwise->show();
     return application.exec();
 }

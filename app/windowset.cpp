@@ -4,81 +4,28 @@
 
 #include "windowset.h"
 
-#include "accessibility.h"
 #include "circuits.h"
+#include "circuitwindow.h"
 #include "form.h"
+#include "screenfit.h"
 #include "voltwise.h"
-#include "windowingsystem.h"
-
-#include <QApplication>
-#include <QEvent>
-#include <QIcon>
-#include <QStyleFactory>
-
-namespace {
-
-class FontKeeper : public QObject
-{
-public:
-    FontKeeper(const QFont &font, QObject *parent)
-        : QObject(parent),
-          m_font(font)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ApplicationFontChange && QApplication::font() != m_font)
-            QApplication::setFont(m_font);
-        return false;
-    }
-
-private:
-    const QFont m_font;
-};
-
-} // namespace
 
 WindowSet::WindowSet()
 {
     Form::create(fVoltwise);
-    for (const CircuitEntry &circuit : circuits)
+    QList<QWidget *> all{fVoltwise};
+    for (const CircuitEntry &circuit : circuits) {
         circuit.create();
+        all << circuit.window();
+    }
+    m_fit = std::make_unique<ScreenFit>(all);
 }
 
 WindowSet::~WindowSet()
 {
+    m_fit.reset();
     for (auto circuit = circuits.crbegin(); circuit != circuits.crend(); ++circuit)
         circuit->destroy();
     delete fVoltwise;
     fVoltwise = nullptr;
-}
-
-void setUpApplication(QApplication &application)
-{
-    // Lets the desktop tie the windows to the installed menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.voltwise.Voltwise"));
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    installControlsAccessibility();
-
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(15);
-    font.setHintingPreference(WindowingSystem::textHinting());
-    application.setFont(font);
-    // Platform themes set fonts of their own: at start-up, again once the
-    // event loop runs, and whenever the user picks another. Every layout is
-    // measured in this one, so it is put back at once, before any window has
-    // been told of the change.
-    application.installEventFilter(new FontKeeper(font, &application));
-
-    // Qt decodes every size the icon has and hands each to the window manager
-    // for every window: title bars need only these. The large sizes are for
-    // the desktop's icon theme, which has them as files.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icon/voltwise-%1.png").arg(size), QSize(size, size));
-    if (icon.pixmap(32).isNull())
-        qFatal("Cannot load the application icon");
-    application.setWindowIcon(icon);
 }

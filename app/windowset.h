@@ -5,11 +5,14 @@
 #ifndef WINDOWSET_H
 #define WINDOWSET_H
 
-class QApplication;
+#include <memory>
+
+class ScreenFit;
 
 // The program's windows live from start-up to exit and are only shown and
 // hidden in between: first fVoltwise, the main window, then the circuit
-// windows in the order of the table in circuit/circuits.h.
+// windows in the order of the table in circuit/circuits.h. Each is kept
+// inside its screen whenever it is shown.
 class WindowSet
 {
 public:
@@ -18,11 +21,9 @@ public:
 
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;
-};
 
-// Sets up what all windows share: style, default font and icon. The style is
-// fixed so that frames, and with them every element's place, are the same on
-// every desktop.
-void setUpApplication(QApplication &application);
+private:
+    std::unique_ptr<ScreenFit> m_fit;
+};
 
 #endif

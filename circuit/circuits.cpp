@@ -11,11 +11,14 @@
 namespace {
 
 template<typename Window, Window *&instance>
-CircuitEntry entry(int number, const char *showButton, const char *title)
+CircuitEntry entry(int number, const char *name, const char *showButton, const char *title,
+                   Circuit::GateNetwork network)
 {
     return {number,
+            name,
             showButton,
             title,
+            network,
             [] { Form::create(instance); },
             [] {
                 delete instance;
@@ -27,15 +30,22 @@ CircuitEntry entry(int number, const char *showButton, const char *title)
 } // namespace
 
 const QList<CircuitEntry> circuits{
-    entry<TfXOR1, fXOR1>(1, "btShow1", "XOR gate: Implementation 1"),
-    entry<TfXOR2, fXOR2>(2, "btShow2", "XOR gate: Implementation 2"),
+    entry<TfXOR1, fXOR1>(1, "fXOR1", "btShow1", "XOR gate: Implementation 1",
+                         Circuit::implementation1),
+    entry<TfXOR2, fXOR2>(2, "fXOR2", "btShow2", "XOR gate: Implementation 2",
+                         Circuit::implementation2),
 };
 
-CircuitWindow *circuitWindow(int number)
+const CircuitEntry &circuitEntry(int number)
 {
     for (const CircuitEntry &circuit : circuits) {
         if (circuit.number == number)
-            return circuit.window();
+            return circuit;
     }
     qFatal("There is no circuit %d", number);
+}
+
+CircuitWindow *circuitWindow(int number)
+{
+    return circuitEntry(number).window();
 }

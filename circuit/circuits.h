@@ -5,18 +5,25 @@
 #ifndef CIRCUITS_H
 #define CIRCUITS_H
 
+#include "circuitmodel.h"
+
 #include <QList>
 
 class CircuitWindow;
 
 // One row per circuit window, in the order the window set creates them after
-// the explanation window. A new circuit is a new row here, its window class
-// and form, and in the explanation window a Show button with its slot.
+// the explanation window; the tests and the scripts that drive the program
+// from outside take the circuits from here too. A new circuit is a new row
+// here, its unit (window class, form and gate logic) in circuit/CMakeLists.txt,
+// and in the explanation window its explanation with a Show button and the
+// button's handler.
 struct CircuitEntry
 {
     int number; // as in "Implementation 1"
+    const char *name; // the window's object name, as in its form: "fXOR1"
     const char *showButton; // the explanation window's button that shows it
-    const char *title;
+    const char *title; // in English
+    Circuit::GateNetwork network; // the one its window's DisplayCircuit evaluates
     // The window through its global instance, which create() sets before the
     // window is constructed and destroy() clears.
     void (*create)();
@@ -26,7 +33,8 @@ struct CircuitEntry
 
 extern const QList<CircuitEntry> circuits;
 
-// The window of the circuit with this number, which must exist.
+// The row and the window of the circuit with this number, which must exist.
+const CircuitEntry &circuitEntry(int number);
 CircuitWindow *circuitWindow(int number);
 
 #endif

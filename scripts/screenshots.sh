@@ -24,7 +24,7 @@ if [ -z "${VOLTWISE_ON_PRIVATE_DESKTOP:-}" ]; then
     exec tests/desktop/with-desktop.sh bash "$0" "$out"
 fi
 mkdir -p "$out"
-# Number, Show button and title of every circuit, from the program's own table.
+# Number, window, Show button and title of every circuit, from the program's own table.
 mapfile -t circuits < <(build/voltwise_circuits)
 [ ${#circuits[@]} -gt 0 ] || { echo "FAIL: build/voltwise_circuits lists no circuit" >&2; exit 1; }
 # Where the forms place the elements.
@@ -90,8 +90,7 @@ designed "$places" fVoltwise Memo2
 await_colour $((X + DESIGNED_X + DESIGNED_W - 16)) $((Y + menu_bar + DESIGNED_Y + DESIGNED_H - 20)) FFFBF0
 shoot "Logic gates: XOR" explanation.png
 for circuit in "${circuits[@]}"; do
-    read -r number show_x show_y title <<<"$circuit"
-    form=fXOR$number
+    read -r number form show_x show_y title <<<"$circuit"
     click $((X + show_x)) $((Y + menu_bar + show_y))
     origin "$(window "$title")"
     # Switch A closed: its lever down on the contacts, lamp A lit. The

@@ -22,7 +22,7 @@ if [ "${1:-}" = test ]; then
     packages+=(xvfb xauth openbox xdotool x11-utils imagemagick dbus
                desktop-file-utils appstream dpkg-dev file
                valgrind strace libxtst-dev libxdamage-dev fonts-urw-base35
-               clang-format)
+               clang-format libxml2-utils)
     # The accessibility test turns on Qt's accessibility through its private
     # platform interface.
     packages+=(qt6-base-private-dev)

@@ -28,10 +28,23 @@ QString accessibleName(QWidget *window, const char *name)
     return interface ? interface->text(QAccessible::Name) : QString();
 }
 
-// Circuit 0 stands for the explanation window.
-QWidget *windowOf(int circuit)
+// The gate pictures of each circuit window, as its form has them, and its
+// final gate's.
+struct Gates
 {
-    return circuit == 0 ? static_cast<QWidget *>(fVoltwise) : circuitWindow(circuit);
+    QStringList all;
+    QString final;
+};
+
+Gates designedGates(int circuit)
+{
+    switch (circuit) {
+    case 1:
+        return {{"AND gate", "AND gate", "NOT gate", "NOT gate", "OR gate"}, "OR gate"};
+    case 2:
+        return {{"AND gate", "NAND gate", "OR gate"}, "AND gate"};
+    }
+    qFatal("The gates of circuit %d are not written down here", circuit);
 }
 
 // Every change of a name or description sent to screen readers, by object,
@@ -110,30 +123,32 @@ private slots:
 
 void AccessibilityTest::everythingReadOrActedOnHasAName_data()
 {
-    QTest::addColumn<int>("circuit");
+    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
 
-    const auto row = [](const char *tag, int circuit, const char *element, const char *name,
-                        QAccessible::Role role) {
-        QTest::newRow(tag) << circuit << element << name << int(role);
+    const auto row = [](const char *tag, const char *window, const char *element,
+                        const QString &name, QAccessible::Role role) {
+        QTest::newRow(tag) << window << element << name << int(role);
     };
-    row("first explanation", 0, "Memo1", "Implementation 1", QAccessible::EditableText);
-    row("second explanation", 0, "Memo2", "Implementation 2", QAccessible::EditableText);
-    row("first Show", 0, "btShow1", "Show", QAccessible::Button);
-    row("title", 0, "StaticText1", "Making XOR gates based on Boolean algebra.",
+    const char *main = "fVoltwise";
+    row("first explanation", main, "Memo1", "Implementation 1", QAccessible::EditableText);
+    row("second explanation", main, "Memo2", "Implementation 2", QAccessible::EditableText);
+    row("first Show", main, "btShow1", "Show", QAccessible::Button);
+    row("title", main, "StaticText1", "Making XOR gates based on Boolean algebra.",
         QAccessible::StaticText);
     for (const CircuitEntry &circuit : circuits) {
-        const int w = circuit.number;
-        const QByteArray prefix = QByteArray::number(w) + ": ";
+        const char *w = circuit.name;
+        const QByteArray prefix = QByteArray::number(circuit.number) + ": ";
+        const bool out2AtStart = circuit.network(false, false).out2;
         row(prefix + "switch A", w, "imSw1", "switch A: open", QAccessible::Button);
         row(prefix + "switch B", w, "imSw2", "switch B: open", QAccessible::Button);
         row(prefix + "lamp A", w, "shA", "A: off", QAccessible::Graphic);
-        row(prefix + "lamp Out2", w, "shOut2", w == 1 ? "Out2: off" : "Out2: on",
+        row(prefix + "lamp Out2", w, "shOut2", out2AtStart ? "Out2: on" : "Out2: off",
             QAccessible::Graphic);
         row(prefix + "lamp Out", w, "shOut", "Out: off", QAccessible::Graphic);
-        row(prefix + "final gate", w, "Image5", w == 1 ? "OR gate" : "AND gate",
+        row(prefix + "final gate", w, "Image5", designedGates(circuit.number).final,
             QAccessible::Graphic);
         row(prefix + "truth table", w, "StringGrid1", "Truth table", QAccessible::Table);
         row(prefix + "memo", w, "Memo1", "About XOR", QAccessible::EditableText);
@@ -144,12 +159,12 @@ void AccessibilityTest::everythingReadOrActedOnHasAName_data()
 
 void AccessibilityTest::everythingReadOrActedOnHasAName()
 {
-    QFETCH(int, circuit);
+    QFETCH(QString, window);
     QFETCH(QString, element);
     QFETCH(QString, name);
     QFETCH(int, role);
 
-    QAccessibleInterface *interface = accessible(windowOf(circuit), qPrintable(element));
+    QAccessibleInterface *interface = accessible(programWindow(window), qPrintable(element));
     QVERIFY(interface);
     QCOMPARE(interface->text(QAccessible::Name), name);
     QCOMPARE(int(interface->role()), role);
@@ -169,10 +184,14 @@ void AccessibilityTest::lampsAndSwitchesTellTheirState()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
+    // The intermediate lamp as the circuit's network lights it; the output
+    // is XOR's.
+    const bool out1 = circuitEntry(implementation).network(true, false).out1;
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, switchPoint(window, 'A'));
     QCOMPARE(accessibleName(window, "imSw1"), QStringLiteral("switch A: closed"));
     QCOMPARE(accessibleName(window, "shA"), QStringLiteral("A: on"));
-    QCOMPARE(accessibleName(window, "shOut1"), QStringLiteral("Out1: on"));
+    QCOMPARE(accessibleName(window, "shOut1"),
+             out1 ? QStringLiteral("Out1: on") : QStringLiteral("Out1: off"));
     QCOMPARE(accessibleName(window, "shOut"), QStringLiteral("Out: on"));
     QCOMPARE(accessibleName(window, "shB"), QStringLiteral("B: off"));
 
@@ -378,9 +397,9 @@ void AccessibilityTest::gatePicturesNameTheirGates_data()
 {
     QTest::addColumn<int>("implementation");
     QTest::addColumn<QStringList>("gates");
-    QTest::addRow("implementation 1")
-        << 1 << QStringList{"AND gate", "AND gate", "NOT gate", "NOT gate", "OR gate"};
-    QTest::addRow("implementation 2") << 2 << QStringList{"AND gate", "NAND gate", "OR gate"};
+    for (const CircuitEntry &circuit : circuits)
+        QTest::addRow("implementation %d", circuit.number)
+            << circuit.number << designedGates(circuit.number).all;
 }
 
 // Every picture in the window, in whatever order the form has them.
@@ -388,7 +407,6 @@ void AccessibilityTest::gatePicturesNameTheirGates()
 {
     QFETCH(int, implementation);
     QFETCH(QStringList, gates);
-    QCOMPARE(circuits.size(), 2);
     QStringList names;
     for (QWidget *widget : circuitWindow(implementation)->findChildren<QWidget *>()) {
         if (widget->inherits("Picture")) {
@@ -401,5 +419,5 @@ void AccessibilityTest::gatePicturesNameTheirGates()
     QCOMPARE(names, gates);
 }
 
-QTEST_MAIN(AccessibilityTest)
+WINDOWSET_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "circuitmodel.h"
+#include "circuits.h"
 
 #include <QTest>
 
@@ -17,8 +18,8 @@ class CircuitModelTest : public QObject
 private slots:
     void levelsFollowTheGateNetwork_data();
     void levelsFollowTheGateNetwork();
-    void bothImplementationsAreXor_data();
-    void bothImplementationsAreXor();
+    void everyCircuitIsXor_data();
+    void everyCircuitIsXor();
     void truthTablesListTheInputsInCountingOrder_data();
     void truthTablesListTheInputsInCountingOrder();
     void switchPiecesStandOnEachOther_data();
@@ -62,26 +63,30 @@ void CircuitModelTest::levelsFollowTheGateNetwork()
     QCOMPARE(levels.out, out);
 }
 
-void CircuitModelTest::bothImplementationsAreXor_data()
+// Every circuit the table lists, with the network its window shows.
+void CircuitModelTest::everyCircuitIsXor_data()
 {
     QTest::addColumn<GateNetwork>("network");
-    QTest::newRow("implementation 1") << GateNetwork(implementation1);
-    QTest::newRow("implementation 2") << GateNetwork(implementation2);
+    for (const CircuitEntry &circuit : circuits)
+        QTest::addRow("implementation %d", circuit.number) << circuit.network;
 }
 
-void CircuitModelTest::bothImplementationsAreXor()
+void CircuitModelTest::everyCircuitIsXor()
 {
     QFETCH(GateNetwork, network);
     for (bool a : {false, true}) {
         for (bool b : {false, true}) {
-            QCOMPARE(network(a, b).out, a != b);
+            const Levels levels = network(a, b);
+            QCOMPARE(levels.a, a);
+            QCOMPARE(levels.b, b);
+            QCOMPARE(levels.out, a != b);
         }
     }
 }
 
 void CircuitModelTest::truthTablesListTheInputsInCountingOrder_data()
 {
-    bothImplementationsAreXor_data();
+    everyCircuitIsXor_data();
 }
 
 void CircuitModelTest::truthTablesListTheInputsInCountingOrder()

@@ -22,44 +22,11 @@ using namespace Circuit;
 
 namespace {
 
-const QColor black(0, 0, 0), white(255, 255, 255), lime(0, 255, 0), yellow(255, 255, 0),
-    red(255, 0, 0), cream(255, 251, 240);
-
-QDialog *window(int implementation)
-{
-    return circuitWindow(implementation);
-}
-
-// What each circuit window must show, by its number in the table of circuits.
-struct Expected
-{
-    GateNetwork network;
-    QString caption;
-};
-
-Expected expected(int implementation)
-{
-    switch (implementation) {
-    case 1:
-        return {implementation1, "XOR gate: Implementation 1"};
-    case 2:
-        return {implementation2, "XOR gate: Implementation 2"};
-    }
-    qFatal("Nothing is known of circuit %d", implementation);
-}
-
+// The network the table gives the circuit, which tst_circuitmodel holds
+// against XOR.
 GateNetwork network(int implementation)
 {
-    return expected(implementation).network;
-}
-
-template<typename T = QWidget>
-T *element(int implementation, const char *name)
-{
-    T *found = window(implementation)->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("No element %s", name);
-    return found;
+    return circuitEntry(implementation).network;
 }
 
 bool switchClosed(int implementation, bool switchA)
@@ -180,6 +147,7 @@ void CircuitWindowsTest::checkShowsTheModel(int implementation)
     const bool a = switchClosed(implementation, true);
     const bool b = switchClosed(implementation, false);
     const Levels levels = network(implementation)(a, b);
+    QCOMPARE(levels.out, a != b);
     const QImage grab = window(implementation)->grab().toImage();
 
     const struct
@@ -236,7 +204,7 @@ void CircuitWindowsTest::checkShowsTheModel(int implementation)
 // and title, and no two share one.
 void CircuitWindowsTest::tableNamesEveryCircuitWindow()
 {
-    QCOMPARE(circuits.size(), 2);
+    QVERIFY(!circuits.isEmpty());
     QSet<QWidget *> windows;
     QSet<QString> buttons, titles;
     for (int row = 0; row < circuits.size(); ++row) {
@@ -244,6 +212,7 @@ void CircuitWindowsTest::tableNamesEveryCircuitWindow()
         QCOMPARE(circuit.number, row + 1);
         QVERIFY(circuit.window());
         QCOMPARE(circuitWindow(circuit.number), circuit.window());
+        QCOMPARE(circuit.window()->objectName(), QString::fromLatin1(circuit.name));
         QCOMPARE(circuit.window()->windowTitle(), QString::fromLatin1(circuit.title));
         auto *show = fVoltwise->findChild<QPushButton *>(QLatin1String(circuit.showButton));
         QVERIFY2(show, circuit.showButton);
@@ -262,7 +231,8 @@ void CircuitWindowsTest::windowProperties()
     QFETCH(int, implementation);
 
     QDialog *dialog = window(implementation);
-    QCOMPARE(dialog->windowTitle(), expected(implementation).caption);
+    QCOMPARE(dialog->windowTitle(),
+             QStringLiteral("XOR gate: Implementation %1").arg(implementation));
     QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!dialog->windowIcon().isNull());
@@ -281,7 +251,8 @@ void CircuitWindowsTest::firstShowingHasSwitchesOpenAndFocusOnClose()
     QVERIFY(!switchClosed(implementation, false));
     checkShowsTheModel(implementation);
     // Implementation 2's NAND of two lows is high from the start.
-    QCOMPARE(element<Lamp>(implementation, "shOut2")->isLit(), implementation == 2);
+    QCOMPARE(element<Lamp>(implementation, "shOut2")->isLit(),
+             network(implementation)(false, false).out2);
 
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -722,10 +693,7 @@ void CircuitWindowsTest::windowsKeepTheirOwnState()
 
 void CircuitWindowsTest::noWindowStaysMaximized_data()
 {
-    addWindowColumn();
-    QTest::newRow("main window") << 0;
-    for (const CircuitEntry &circuit : circuits)
-        QTest::addRow("implementation %d", circuit.number) << circuit.number;
+    addProgramWindowRows();
 }
 
 // Asked to maximise (as Qt's own title bar on Wayland does from its button,
@@ -734,9 +702,8 @@ void CircuitWindowsTest::noWindowStaysMaximized_data()
 // by having a single size; elsewhere its edges still size it.
 void CircuitWindowsTest::noWindowStaysMaximized()
 {
-    QFETCH(int, implementation);
-    QWidget *shown = implementation == 0 ? static_cast<QWidget *>(fVoltwise)
-                                         : window(implementation);
+    QFETCH(QString, window);
+    QWidget *shown = programWindow(window);
     const QSize designed = shown->size();
     if (WindowingSystem::current() == WindowingSystem::Kind::Wayland) {
         QCOMPARE(shown->minimumSize(), designed);
@@ -752,5 +719,5 @@ void CircuitWindowsTest::noWindowStaysMaximized()
     QTRY_COMPARE(shown->size(), designed);
 }
 
-QTEST_MAIN(CircuitWindowsTest)
+WINDOWSET_TEST_MAIN(CircuitWindowsTest)
 #include "tst_circuitwindows.moc"

@@ -238,16 +238,18 @@ void ExplanationWindowTest::negationBarsStandOverWhatTheyNegate()
 
 void ExplanationWindowTest::focusStartsOnFirstShowAndTabStaysOnTheButtons()
 {
-    auto *show1 = fVoltwise->findChild<QWidget *>("btShow1");
-    auto *show2 = fVoltwise->findChild<QWidget *>("btShow2");
+    // The Show buttons in the order of the circuits, the only tab stops.
+    QList<QWidget *> shows;
+    for (const CircuitEntry &circuit : circuits)
+        shows << fVoltwise->findChild<QWidget *>(QLatin1String(circuit.showButton));
     QVERIFY(QTest::qWaitForWindowActive(fVoltwise));
-    QCOMPARE(QApplication::focusWidget(), show1);
-    for (QWidget *expected : {show2, show1, show2}) {
+    QCOMPARE(QApplication::focusWidget(), shows.first());
+    for (int tab = 1; tab <= shows.size() + 1; ++tab) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), expected);
+        QCOMPARE(QApplication::focusWidget(), shows[tab % shows.size()]);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), show1);
+    QCOMPARE(QApplication::focusWidget(), shows.first());
 }
 
 void ExplanationWindowTest::menuHasNoAcceleratorsOrShortcuts()
@@ -337,5 +339,5 @@ void ExplanationWindowTest::exitEndsTheEventLoop()
     QVERIFY(!fVoltwise->isVisible());
 }
 
-QTEST_MAIN(ExplanationWindowTest)
+WINDOWSET_TEST_MAIN(ExplanationWindowTest)
 #include "tst_explanationwindow.moc"

@@ -9,6 +9,7 @@
 #include "circuits.h"
 #include "circuitwindow.h"
 #include "language.h"
+#include "startup.h"
 #include "voltwise.h"
 #include "windowset.h"
 
@@ -46,7 +47,7 @@ private:
 
 void LanguagesTest::initTestCase()
 {
-    setUpApplication(*qApp);
+    setUpProgram(*qApp, {QStringLiteral("en")});
 }
 
 void LanguagesTest::cleanup()

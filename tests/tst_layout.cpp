@@ -111,11 +111,14 @@ QList<Element> implementation2Elements()
 
 QList<Element> designedElements(int implementation)
 {
-    return implementation == 1 ? implementation1Elements : implementation2Elements();
+    switch (implementation) {
+    case 1:
+        return implementation1Elements;
+    case 2:
+        return implementation2Elements();
+    }
+    qFatal("No designed layout of circuit %d is written down here", implementation);
 }
-
-const QColor black(0, 0, 0), white(255, 255, 255), lime(0, 255, 0), yellow(255, 255, 0),
-    red(255, 0, 0);
 
 QColor kindColor(const QString &kind)
 {
@@ -134,20 +137,6 @@ bool isLamp(const QString &kind)
 int stackIndex(QWidget *element)
 {
     return element->parentWidget()->children().indexOf(element);
-}
-
-QDialog *window(int implementation)
-{
-    return circuitWindow(implementation);
-}
-
-template<typename T = QWidget>
-T *element(int implementation, const char *name)
-{
-    T *found = window(implementation)->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("No element %s", name);
-    return found;
 }
 
 } // namespace
@@ -342,5 +331,5 @@ void LayoutTest::tableFromTheFormsHoldsTheDesign()
     QVERIFY2(table.isEmpty(), qPrintable("rows for no element: " + table.keys().join(", ")));
 }
 
-QTEST_MAIN(LayoutTest)
+WINDOWSET_TEST_MAIN(LayoutTest)
 #include "tst_layout.moc"

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real windows on a screen too small for any of them: the offscreen
-// platform's, 800 pixels wide. Each must come out as large as the screen
+// platform's own, 800 pixels wide, where the other widget tests have a large
+// one. Each must come out as large as the screen
 // holds, frame and all, with its elements scrolling inside it exactly as they
 // were: at their places, in their stacking and tab order, and working as
 // before. Where windows are placed is for the tests on a real X server.
@@ -11,16 +12,13 @@
 #include "circuits.h"
 #include "circuitwindow.h"
 #include "lamp.h"
-#include "screenfit.h"
 #include "voltwise.h"
-#include "windowset.h"
+#include "windowsettest.h"
 
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -84,14 +82,18 @@ bool inSight(QWidget *element)
 
 } // namespace
 
-class ScreenFitTest : public QObject
+class ScreenFitTest : public WindowSetTest
 {
     Q_OBJECT
 
+public:
+    ScreenFitTest()
+        : WindowSetTest(KeepAllHidden)
+    {
+    }
+
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void windowScrollsItsElementsAsTheyWere_data();
     void windowScrollsItsElementsAsTheyWere();
@@ -100,53 +102,25 @@ private slots:
     void switchKeysAndCloseStillWork();
 
 private:
-    QWidget *window(int which) const;
-
-    std::unique_ptr<WindowSet> m_windows;
-    std::unique_ptr<ScreenFit> m_fit;
     QRect m_room;
 };
 
 void ScreenFitTest::initTestCase()
 {
-    setUpApplication(*qApp);
+    WindowSetTest::initTestCase();
     m_room = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(m_room.width() < 814, "no window may fit on the screen");
 }
 
-void ScreenFitTest::init()
-{
-    m_windows = std::make_unique<WindowSet>();
-    QList<QWidget *> all{fVoltwise};
-    for (const CircuitEntry &circuit : circuits)
-        all << circuit.window();
-    m_fit = std::make_unique<ScreenFit>(all);
-}
-
-void ScreenFitTest::cleanup()
-{
-    m_fit.reset();
-    m_windows.reset();
-}
-
-// 0 is the main window, then the circuit windows by number.
-QWidget *ScreenFitTest::window(int which) const
-{
-    return which == 0 ? static_cast<QWidget *>(fVoltwise) : circuitWindow(which);
-}
-
 void ScreenFitTest::windowScrollsItsElementsAsTheyWere_data()
 {
-    QTest::addColumn<int>("which");
-    QTest::newRow("explanation window") << 0;
-    for (const CircuitEntry &circuit : circuits)
-        QTest::addRow("implementation %d", circuit.number) << circuit.number;
+    addProgramWindowRows();
 }
 
 void ScreenFitTest::windowScrollsItsElementsAsTheyWere()
 {
-    QFETCH(int, which);
-    QWidget *shown = window(which);
+    QFETCH(QString, window);
+    QWidget *shown = programWindow(window);
     const QList<QWidget *> elements = elementsOf(shown);
     QVERIFY(elements.size() > 5);
     const Form before = describe(shown, elements);
@@ -184,15 +158,13 @@ void ScreenFitTest::tabBringsTheNextButtonIntoSight()
 
 void ScreenFitTest::switchKeysAndCloseStillWork_data()
 {
-    QTest::addColumn<int>("which");
-    for (const CircuitEntry &circuit : circuits)
-        QTest::addRow("implementation %d", circuit.number) << circuit.number;
+    addCircuitRows();
 }
 
 void ScreenFitTest::switchKeysAndCloseStillWork()
 {
-    QFETCH(int, which);
-    CircuitWindow *circuit = circuitWindow(which);
+    QFETCH(int, implementation);
+    CircuitWindow *circuit = circuitWindow(implementation);
     circuit->show();
     QVERIFY(QTest::qWaitForWindowActive(circuit));
     auto *lampA = circuit->findChild<const Lamp *>(QStringLiteral("shA"));
@@ -207,5 +179,5 @@ void ScreenFitTest::switchKeysAndCloseStillWork()
     QTRY_VERIFY(!circuit->isVisible());
 }
 
-QTEST_MAIN(ScreenFitTest)
+WINDOWSET_TEST_MAIN(ScreenFitTest)
 #include "tst_screenfit.moc"

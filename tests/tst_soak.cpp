@@ -144,16 +144,7 @@ void SoakTest::cleanup()
 bool SoakTest::loadCircuit(Window &circuit, const CircuitEntry &entry)
 {
     QDialog *dialog = circuit.dialog = entry.window();
-    switch (entry.number) {
-    case 1:
-        circuit.network = implementation1;
-        break;
-    case 2:
-        circuit.network = implementation2;
-        break;
-    default:
-        return false;
-    }
+    circuit.network = entry.network;
     circuit.show = fVoltwise->findChild<QPushButton *>(QLatin1String(entry.showButton));
     const char *lamps[] = {"shA", "shB", "shOut1", "shOut2", "shOut"};
     for (int i = 0; i < 5; ++i)
@@ -252,6 +243,8 @@ QString SoakTest::mismatch(const Window &circuit) const
         }
     }
     const Levels levels = circuit.network(circuit.a, circuit.b);
+    if (levels.out != (circuit.a != circuit.b))
+        return QStringLiteral("the output lamp is not A XOR B");
     const bool lit[] = {levels.a, levels.b, levels.out1, levels.out2, levels.out};
     for (int i = 0; i < 5; ++i) {
         const Lamp *lamp = circuit.lamps[i];
@@ -410,5 +403,5 @@ void SoakTest::longRandomSessionKeepsWindowsTrueToTheModel()
                             .arg(residentAtEnd - residentAfterWarmUp)));
 }
 
-QTEST_MAIN(SoakTest)
+WINDOWSET_TEST_MAIN(SoakTest)
 #include "tst_soak.moc"

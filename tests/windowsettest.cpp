@@ -4,13 +4,30 @@
 
 #include "windowsettest.h"
 
-#include "circuits.h"
+#include "circuitwindow.h"
+#include "startup.h"
 #include "voltwise.h"
 #include "windowset.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+
+QDialog *window(int circuit)
+{
+    return circuitWindow(circuit);
+}
+
+QWidget *programWindow(const QString &name)
+{
+    if (name == fVoltwise->objectName())
+        return fVoltwise;
+    for (const CircuitEntry &circuit : circuits) {
+        if (name == QLatin1String(circuit.name))
+            return circuit.window();
+    }
+    qFatal("The program has no window %s", qPrintable(name));
+}
 
 QPoint switchPoint(const QWidget *window, char name)
 {
@@ -29,7 +46,7 @@ WindowSetTest::~WindowSetTest() = default;
 
 void WindowSetTest::initTestCase()
 {
-    setUpApplication(*qApp);
+    setUpProgram(*qApp, {QStringLiteral("en")});
 }
 
 void WindowSetTest::init()
@@ -56,4 +73,12 @@ void WindowSetTest::addCircuitRows()
     addWindowColumn();
     for (const CircuitEntry &circuit : circuits)
         QTest::addRow("implementation %d", circuit.number) << circuit.number;
+}
+
+void WindowSetTest::addProgramWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("explanation window") << QStringLiteral("fVoltwise");
+    for (const CircuitEntry &circuit : circuits)
+        QTest::addRow("implementation %d", circuit.number) << QString::fromLatin1(circuit.name);
 }

@@ -230,6 +230,16 @@ QImage grab(const QRect &area)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+int menuHeightOf(const QImage &client, int scale)
+{
+    const int x = 600 * scale;
+    for (int y = 1; y < 60 * scale; ++y) {
+        if (client.pixel(x, y) != client.pixel(x, 0))
+            return y + 1;
+    }
+    return 0;
+}
+
 QImage settledGrab(const QRect &area)
 {
     QImage last = grab(area);

@@ -30,8 +30,6 @@ constexpr int responseMs = 5000;
 constexpr int quietMs = 800;
 
 const QString mainTitle = QStringLiteral("Logic gates: XOR");
-const QString circuitTitles[] = {QStringLiteral("XOR gate: Implementation 1"),
-                                 QStringLiteral("XOR gate: Implementation 2")};
 
 const QRgb black = qRgb(0, 0, 0);
 const QRgb white = qRgb(255, 255, 255);
@@ -117,6 +115,11 @@ bool underWine();
 // What the screen shows
 
 QImage grab(const QRect &area);
+
+// The height of the main window's menu bar in a grab of its client area,
+// where the bar ends in a line across the window, right of its titles;
+// 0 if none shows yet. At a scale of 2 everything is twice as large.
+int menuHeightOf(const QImage &client, int scale = 1);
 
 // The area as it shows once it holds still: a theme applies its last settings
 // once the event loop runs, so a first picture may be about to change.

@@ -84,8 +84,7 @@ drive_session() {
     designed "$places" fVoltwise fVoltwise || return 1
     menu=$((HEIGHT - DESIGNED_H))
     for row in "${rows[@]}"; do
-        read -r number show_x show_y title <<<"$row"
-        form=fXOR$number
+        read -r number form show_x show_y title <<<"$row"
         session_click "$main" "$show_x" $((menu + show_y))
         circuit=$(window "$title" "$session_seconds") || return 1
         toggle_switch "$places" "$form" "$circuit" A black_at || return 1 # A closes,

@@ -5,74 +5,13 @@
 #ifndef PROGRAMONDESKTOP_H
 #define PROGRAMONDESKTOP_H
 
+#include "circuitpixels.h"
 #include "desktop.h"
 #include "formtable.h"
 
 #include <QObject>
 #include <QProcess>
 #include <QSize>
-
-namespace Desktop {
-
-// ---------------------------------------------------------------------------
-// The circuit windows' drawing, in client coordinates of either window
-
-// The table's name of circuit window 0 or 1: "fXOR1" or "fXOR2".
-QString circuitForm(int which);
-
-struct Lamp
-{
-    const char *name;
-    const char *element;
-    QRgb color;
-};
-
-const Lamp lamps[] = {
-    {"A", "shA", qRgb(0, 255, 0)},         {"B", "shB", qRgb(0, 255, 0)},
-    {"Out1", "shOut1", qRgb(255, 255, 0)}, {"Out2", "shOut2", qRgb(255, 255, 0)},
-    {"Out", "shOut", qRgb(255, 0, 0)},
-};
-
-struct Switch
-{
-    const char *name;
-    QRect hotArea;
-    QRect stem, lever; // open, as designed; only their tops move
-    int stemTop[2]; // open, closed
-    int leverTop[2];
-    int firstRow, lastRow; // the rows the moving pieces can cover, and a margin
-    QRect contacts[2];
-};
-
-// Switch A (0) or B (1) of circuit window 0 or 1, as the forms place it.
-// Closed, the lever rests on the contacts and the stem on the lever.
-Switch switchIn(int which, int index);
-
-// "open", "closed", or what is wrong with the switch's picture.
-QString switchPicture(const QImage &client, const Switch &sw);
-
-// "lit", "dark", or what the lamp's middle shows instead. Dark is a
-// cross-hatch of diagonal lines: every coloured pixel continues along a
-// diagonal, and none is the middle of three in a row or a column (which
-// lines across or down, or a solid patch, would make).
-QString lampPicture(const QImage &client, const Lamp &lamp, int window);
-
-// Everything the switches and lamps show, as one line to compare.
-QString circuitPicture(const Window &window, int which);
-
-// `lit` names the lamps that are on.
-QString expectedPicture(bool a, bool b, const QString &lit);
-
-// A lamp or contact dot: its black outline touches the top and bottom of its
-// square, centred between the sides. Only the middle of each row is looked
-// at, since wires and labels come close to the sides.
-QString circleFault(const QImage &client, const QRect &square);
-
-// A push button's outline lies on its rectangle's edges, with the plain
-// background just outside.
-QString buttonFault(const QImage &client, const QRect &button, QRgb background);
-
-} // namespace Desktop
 
 // The base of the tests of the program's windows on the desktop. Every test
 // function starts the program anew and finds its main window drawn, with

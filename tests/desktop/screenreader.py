@@ -4,12 +4,13 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Both circuit windows worked as a learner without a mouse or without sight
+"""Every circuit window worked as a learner without a mouse or without sight
 works them: with Orca, the desktop's screen reader, listening on a real
 accessibility bus, and judged by what goes over that bus and what Orca says.
 
 Run inside with-desktop.sh (which gives the X server and the window manager):
-screenreader.py PROGRAM TABLE [LOCALE], where TABLE is where the forms
+screenreader.py PROGRAM CIRCUITS TABLE [LOCALE], where CIRCUITS prints the
+program's table of circuits (tools/circuits.cpp) and TABLE is where the forms
 place the elements (formgeometry.txt, which the build writes).
 With a LOCALE (de_DE, pt_BR), the learner's desktop is in its language: the
 program and Orca speak it, and what is expected is read from the program's
@@ -26,6 +27,7 @@ not stop the ones after it, so that one fault does not hide another.
 
 import gettext
 import importlib
+import json
 import os
 import pty
 import re
@@ -59,14 +61,14 @@ QUIET_SECONDS = 0.5
 ORCA_DOUBLE_PRESS_SECONDS = 0.6
 
 MAIN_TITLE = "Logic gates: XOR"
-TITLES = {1: "XOR gate: Implementation 1", 2: "XOR gate: Implementation 2"}
+# The program's circuits by their numbers, as its own table gives them
+# (tools/circuits.cpp --details): window name, title, gate pictures, levels.
+CIRCUITS = {}
+TITLES = {}
 LAMPS = ["A", "B", "Out1", "Out2", "Out"]
 # Each switch's hot area, by its name in the forms.
 HOT_AREAS = {"A": "imSw1", "B": "imSw2"}
-GATES = {
-    1: ["NOT gate", "NOT gate", "AND gate", "AND gate", "OR gate"],
-    2: ["OR gate", "NAND gate", "AND gate"],
-}
+GATES = {}
 TRANSLATIONS = Path(__file__).resolve().parents[2] / "translations"
 
 
@@ -86,6 +88,14 @@ def translation(locale):
     return texts
 
 
+def load_circuits(tool):
+    global CIRCUITS
+    listed = subprocess.run([tool, "--details"], capture_output=True, text=True)
+    check(listed.returncode == 0 and listed.stdout.strip(),
+          f"{tool} lists no circuit: {listed.stderr}")
+    CIRCUITS = {c["number"]: c for c in map(json.loads, listed.stdout.splitlines())}
+
+
 def use_language(locale):
     """The texts the program shows and speaks, in English or in the locale's
     language."""
@@ -93,13 +103,10 @@ def use_language(locale):
     texts = translation(locale) if locale else {}
     tr = lambda english: texts.get(english, english)  # noqa: E731
     MAIN_TITLE = tr("Logic gates: XOR")
-    TITLES = {n: tr(f"XOR gate: Implementation {n}") for n in (1, 2)}
+    TITLES = {n: tr(c["title"]) for n, c in CIRCUITS.items()}
     SHOW, CLOSE, TRUTH_TABLE = tr("Show"), tr("Close"), tr("Truth table")
     LAMPS = ["A", "B", tr("Out1"), tr("Out2"), tr("Out")]
-    GATES = {
-        1: [tr("NOT gate"), tr("NOT gate"), tr("AND gate"), tr("AND gate"), tr("OR gate")],
-        2: [tr("OR gate"), tr("NAND gate"), tr("AND gate")],
-    }
+    GATES = {n: [tr(gate) for gate in c["gates"]] for n, c in CIRCUITS.items()}
 
 
 def orca_text(english):
@@ -133,12 +140,8 @@ def designed(table, window, element):
 
 
 def levels(implementation, a, b):
-    """The five lamps' levels, as the truth tables give them."""
-    if implementation == 1:
-        out1, out2 = a and not b, b and not a
-        return [a, b, out1, out2, out1 or out2]
-    out1, out2 = a or b, not (a and b)
-    return [a, b, out1, out2, out1 and out2]
+    """The five lamps' levels, as the circuit's truth table gives them."""
+    return [bool(level) for level in CIRCUITS[implementation]["levels"][2 * a + b]]
 
 
 def lamp_names(implementation, a, b):
@@ -423,7 +426,7 @@ class ScreenReaderTest:
         self.events = None
         self.passed = []
         self.failed = []
-        self.state = {1: [False, False], 2: [False, False]}
+        self.state = {}
 
     # -- start-up
 
@@ -566,14 +569,14 @@ class ScreenReaderTest:
                    if b.getRole() == pyatspi.ROLE_PUSH_BUTTON
                    and b.getState().contains(pyatspi.STATE_FOCUSED)]
         check(show is not None and focused, "no Show button has the focus")
-        if implementation == 2 and self.focused_show_index() == 0:
-            xdotool("key", "Tab")
-            wait_for(lambda: self.focused_show_index() == 1, "Tab did not reach the second Show",
-                     RESPONSE_SECONDS)
-        elif implementation == 1 and self.focused_show_index() == 1:
-            xdotool("key", "shift+Tab")
-            wait_for(lambda: self.focused_show_index() == 0, "Shift+Tab did not reach the first Show",
-                     RESPONSE_SECONDS)
+        # The Show buttons stand in the order of the circuits.
+        wanted = sorted(CIRCUITS).index(implementation)
+        while self.focused_show_index() != wanted:
+            step = 1 if self.focused_show_index() < wanted else -1
+            after = self.focused_show_index() + step
+            xdotool("key", "Tab" if step > 0 else "shift+Tab")
+            wait_for(lambda: self.focused_show_index() == after,
+                     f"Tab did not reach Show button {after + 1}", RESPONSE_SECONDS)
         self.heard_quiet()
         mark, events = self.speech.mark(), self.events.mark()
         xdotool("key", "space")
@@ -635,7 +638,7 @@ class ScreenReaderTest:
         self.heard_quiet()
         mark, events = self.speech.mark(), self.events.mark()
         if how == "click":
-            left, top, width, height = designed(self.places, f"fXOR{implementation}",
+            left, top, width, height = designed(self.places, CIRCUITS[implementation]["name"],
                                                 HOT_AREAS[switch])
             x, y = left + width // 2, top + height // 2
             xdotool("mousemove", "--window", x_window(TITLES[implementation]), str(x), str(y),
@@ -743,7 +746,8 @@ class ScreenReaderTest:
 
     def run(self):
         self.start()
-        for implementation in (1, 2):
+        self.state = {n: [False, False] for n in CIRCUITS}
+        for implementation in sorted(CIRCUITS):
             self.work_circuit(implementation)
 
     def work_circuit(self, implementation):
@@ -817,16 +821,17 @@ def on_bus(address):
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
-        print(f"usage: {sys.argv[0]} PROGRAM TABLE [LOCALE]", file=sys.stderr)
+    if len(sys.argv) not in (4, 5):
+        print(f"usage: {sys.argv[0]} PROGRAM CIRCUITS TABLE [LOCALE]", file=sys.stderr)
         return 2
-    locale = sys.argv[3] if len(sys.argv) == 4 else None
+    locale = sys.argv[4] if len(sys.argv) == 5 else None
     # with-desktop.sh ends the test with SIGTERM: end what was started first.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     with tempfile.TemporaryDirectory(prefix="voltwise-screenreader.") as folder:
-        test = ScreenReaderTest(sys.argv[1], sys.argv[2], Path(folder))
+        test = ScreenReaderTest(sys.argv[1], sys.argv[3], Path(folder))
         try:
             try:
+                load_circuits(sys.argv[2])
                 use_language(locale)
                 if locale:
                     set_locale(locale, Path(folder))

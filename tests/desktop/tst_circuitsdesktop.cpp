@@ -6,6 +6,7 @@
 // through the input devices and judged only by what the screen shows: their
 // modal showing at their places, the switches and lamps, and the hints.
 
+#include "circuits.h"
 #include "programondesktop.h"
 
 #include <QTest>
@@ -18,14 +19,6 @@ namespace {
 constexpr int tooltipDelayMs = 700;
 
 const QString tooltipText = QStringLiteral("Click on switch to open/close it");
-
-// One row per circuit window, by its index in the forms' table.
-void addCircuitRows()
-{
-    QTest::addColumn<int>("which");
-    QTest::newRow("implementation 1") << 0;
-    QTest::newRow("implementation 2") << 1;
-}
 
 } // namespace
 
@@ -59,14 +52,15 @@ void CircuitsDesktopTest::showsCircuitModallyAtItsPlace()
     QVERIFY(menuTitleCentreFault(QStringLiteral("Help"), &helpTitle).isEmpty());
     const auto circuit = showCircuit(which);
     QVERIFY(circuit);
-    QCOMPARE(namesOf(programWindows()), (QStringList{mainTitle, circuitTitles[which]}));
+    QCOMPARE(namesOf(programWindows()), (QStringList{mainTitle, circuitTitle(which)}));
     const QRect designedWindow = designed(circuitForm(which), circuitForm(which));
     QCOMPARE(placeOf(*circuit), designedWindow.topLeft());
     QCOMPARE(circuit->client.size(), designedWindow.size());
 
     // Both switches open; only the second implementation's NAND output is high.
     QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which),
-                              expectedPicture(false, false, which == 0 ? "" : "Out2"), responseMs);
+                              expectedPicture(false, false, litLamps(which, false, false)),
+                              responseMs);
     const QImage client = grab(circuit->client);
     for (const Lamp &lamp : lamps) {
         const QString fault = circleFault(client, designed(circuitForm(which), lamp.element));
@@ -89,9 +83,9 @@ void CircuitsDesktopTest::showsCircuitModallyAtItsPlace()
     QVERIFY2(closeFault.isEmpty(), qPrintable(QStringLiteral("Close button: %1").arg(closeFault)));
 
     // The main window ignores its other Show button and its menu meanwhile.
-    QVERIFY(click(showButton(1 - which)));
+    QVERIFY(click(showButton(otherCircuit(which))));
     QVERIFY(click(helpTitle));
-    const QStringList shown{mainTitle, circuitTitles[which]};
+    const QStringList shown{mainTitle, circuitTitle(which)};
     QVERIFY2(!QTest::qWaitFor([&] { return namesOf(programWindows()) != shown; }, quietMs),
              qPrintable(namesOf(programWindows()).join(", ")));
     // A click on the circuit after them still works, and has been handled
@@ -118,9 +112,10 @@ void CircuitsDesktopTest::hidesCircuit_data()
         {byTitleBar, "title bar close button"},
         {bySpace, "Space on the focused Close"},
     };
-    for (int which : {0, 1}) {
+    for (const CircuitEntry &circuit : circuits) {
         for (const auto &way : ways)
-            QTest::addRow("implementation %d, %s", which + 1, way.name) << which << int(way.how);
+            QTest::addRow("implementation %d, %s", circuit.number, way.name)
+                << circuit.number << int(way.how);
     }
 }
 
@@ -142,26 +137,28 @@ void CircuitsDesktopTest::hidesCircuit()
         QVERIFY(press(QStringLiteral("space")));
         break;
     }
-    QVERIFY2(waitUntilGone(circuitTitles[which]), "the circuit window stayed");
+    QVERIFY2(waitUntilGone(circuitTitle(which)), "the circuit window stayed");
     QCOMPARE(namesOf(programWindows()), QStringList{mainTitle});
     QCOMPARE(m_program.state(), QProcess::Running);
 
     // The main window takes clicks again, and the other circuit opens at its
     // own place, not where this one was.
     QVERIFY(waitUntilActive(m_main));
-    const auto other = showCircuit(1 - which);
+    const auto other = showCircuit(otherCircuit(which));
     QVERIFY(other);
-    QCOMPARE(placeOf(*other), designed(circuitForm(1 - which), circuitForm(1 - which)).topLeft());
+    QCOMPARE(
+        placeOf(*other),
+        designed(circuitForm(otherCircuit(which)), circuitForm(otherCircuit(which))).topLeft());
 }
 
 void CircuitsDesktopTest::switchTogglesAnywhereInItsHotArea_data()
 {
     QTest::addColumn<int>("which");
     QTest::addColumn<int>("switchIndex");
-    for (int which : {0, 1}) {
+    for (const CircuitEntry &circuit : circuits) {
         for (int sw : {0, 1})
-            QTest::addRow("implementation %d, switch %s", which + 1, sw == 0 ? "A" : "B")
-                << which << sw;
+            QTest::addRow("implementation %d, switch %s", circuit.number, sw == 0 ? "A" : "B")
+                << circuit.number << sw;
     }
 }
 
@@ -222,10 +219,11 @@ void CircuitsDesktopTest::clicksOutsideHotAreasChangeNothing_data()
         {"above hot area B", "imSw2", TopLeft, {28, -1}},
         {"below hot area B", "imSw2", BottomLeft, {28, 1}},
     };
-    for (int which : {0, 1}) {
+    for (const CircuitEntry &circuit : circuits) {
         for (const auto &p : places) {
-            QTest::addRow("implementation %d, %s", which + 1, p.what)
-                << which << designedPoint(circuitForm(which), p.element, p.anchor, p.offset);
+            QTest::addRow("implementation %d, %s", circuit.number, p.what)
+                << circuit.number
+                << designedPoint(circuitForm(circuit.number), p.element, p.anchor, p.offset);
         }
     }
 }
@@ -242,10 +240,9 @@ void CircuitsDesktopTest::clicksOutsideHotAreasChangeNothing()
     QVERIFY(click(circuit->client.topLeft() + switchIn(which, 1).hotArea.center()));
     QTRY_COMPARE_WITH_TIMEOUT(circuitPicture(*circuit, which).section(", ", 1, 1),
                               QStringLiteral("switch B closed"), responseMs);
-    const QString lit = which == 0 ? QStringLiteral("B Out2 Out")
-                                   : QStringLiteral("B Out1 Out2 Out");
-    QCOMPARE(circuitPicture(*circuit, which), expectedPicture(false, true, lit));
-    QCOMPARE(namesOf(programWindows()), (QStringList{mainTitle, circuitTitles[which]}));
+    QCOMPARE(circuitPicture(*circuit, which),
+             expectedPicture(false, true, litLamps(which, false, true)));
+    QCOMPARE(namesOf(programWindows()), (QStringList{mainTitle, circuitTitle(which)}));
 }
 
 void CircuitsDesktopTest::lampsFollowTheGates_data()
@@ -255,16 +252,16 @@ void CircuitsDesktopTest::lampsFollowTheGates_data()
     QTest::addColumn<bool>("b");
     QTest::addColumn<QString>("lit");
 
-    // Implementation 1: Out1 = A AND NOT B, Out2 = NOT A AND B, Out = Out1 OR Out2.
-    QTest::newRow("1: A open, B open") << 0 << false << false << "";
-    QTest::newRow("1: A open, B closed") << 0 << false << true << "B Out2 Out";
-    QTest::newRow("1: A closed, B open") << 0 << true << false << "A Out1 Out";
-    QTest::newRow("1: A closed, B closed") << 0 << true << true << "A B";
-    // Implementation 2: Out1 = A OR B, Out2 = A NAND B, Out = Out1 AND Out2.
-    QTest::newRow("2: A open, B open") << 1 << false << false << "Out2";
-    QTest::newRow("2: A open, B closed") << 1 << false << true << "B Out1 Out2 Out";
-    QTest::newRow("2: A closed, B open") << 1 << true << false << "A Out1 Out2 Out";
-    QTest::newRow("2: A closed, B closed") << 1 << true << true << "A B Out1";
+    // The lamps the table's network lights, which the unit tests hold
+    // against XOR and the windows' own logic.
+    for (const CircuitEntry &circuit : circuits) {
+        for (int state = 0; state < 4; ++state) {
+            const bool a = state & 2, b = state & 1;
+            QTest::addRow("%d: A %s, B %s", circuit.number, a ? "closed" : "open",
+                          b ? "closed" : "open")
+                << circuit.number << a << b << litLamps(circuit.number, a, b);
+        }
+    }
 }
 
 void CircuitsDesktopTest::lampsFollowTheGates()
@@ -291,10 +288,15 @@ void CircuitsDesktopTest::circuitComesBackWhereAndAsItWasLeft_data()
     QTest::addColumn<bool>("b");
     QTest::addColumn<QString>("lit");
     QTest::addColumn<bool>("byTitleBar");
-    QTest::newRow("implementation 1, Close button")
-        << 0 << QPoint(100, 72) << true << false << "A Out1 Out" << false;
-    QTest::newRow("implementation 2, title bar close button")
-        << 1 << QPoint(-150, 230) << true << true << "A B Out1" << true;
+    // By turns by the Close button and by the title bar's.
+    for (const CircuitEntry &circuit : circuits) {
+        const bool byTitleBar = circuit.number % 2 == 0;
+        const bool b = byTitleBar;
+        QTest::addRow("implementation %d, %s", circuit.number,
+                      byTitleBar ? "title bar close button" : "Close button")
+            << circuit.number << (byTitleBar ? QPoint(-150, 230) : QPoint(100, 72)) << true << b
+            << litLamps(circuit.number, true, b) << byTitleBar;
+    }
 }
 
 void CircuitsDesktopTest::circuitComesBackWhereAndAsItWasLeft()
@@ -323,7 +325,7 @@ void CircuitsDesktopTest::circuitComesBackWhereAndAsItWasLeft()
         steps << "mousemove" << at(grip + by * step / 4);
     QVERIFY(xdotool(steps));
     const auto dropped = [&] {
-        return windowNamed(circuitTitles[which]).value_or(Window()).client.topLeft() == origin + by;
+        return windowNamed(circuitTitle(which)).value_or(Window()).client.topLeft() == origin + by;
     };
     for (int nudge = 0; nudge < 10 && !QTest::qWaitFor(dropped, responseMs / 10); ++nudge) {
         QVERIFY(xdotool(QStringList{"mousemove"} + at(grip + by + QPoint(1, 0))
@@ -332,7 +334,7 @@ void CircuitsDesktopTest::circuitComesBackWhereAndAsItWasLeft()
     QVERIFY(xdotool({"mouseup", "1"}));
     QTRY_VERIFY_WITH_TIMEOUT(!pointerGrabbed(), responseMs);
     QVERIFY(hover(restingPlace));
-    circuit = windowNamed(circuitTitles[which]);
+    circuit = windowNamed(circuitTitle(which));
     QVERIFY(circuit);
     QCOMPARE(circuit->client.topLeft(), origin + by);
     if (a)
@@ -345,7 +347,7 @@ void CircuitsDesktopTest::circuitComesBackWhereAndAsItWasLeft()
     QVERIFY(click(byTitleBar ? closeButtonOf(*circuit)
                              : circuit->client.topLeft()
                           + designed(circuitForm(which), "btClose").center()));
-    QVERIFY(waitUntilGone(circuitTitles[which]));
+    QVERIFY(waitUntilGone(circuitTitle(which)));
     circuit = showCircuit(which);
     QVERIFY(circuit);
     QCOMPARE(frameOf(*circuit).topLeft(), frame.topLeft() + by);

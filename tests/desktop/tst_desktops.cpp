@@ -10,6 +10,7 @@
 // from its background and keep its width. with-desktop.sh provides the X
 // display, made large enough for windows at twice their size.
 
+#include "circuits.h"
 #include "desktop.h"
 #include "formtable.h"
 
@@ -31,7 +32,6 @@ using namespace Desktop;
 
 namespace {
 
-const QString circuitTitle = circuitTitles[0];
 const QRgb cream = qRgb(255, 251, 240);
 
 // The client area of the visible window with exactly this title.
@@ -41,17 +41,6 @@ std::optional<QRect> clientOf(const QString &title)
     if (!window)
         return std::nullopt;
     return window->client;
-}
-
-// The menu bar ends in a line across the window, right of its titles.
-int menuHeightOf(const QImage &client, int scale)
-{
-    const int x = 600 * scale;
-    for (int y = 1; y < 60 * scale; ++y) {
-        if (client.pixel(x, y) != client.pixel(x, 0))
-            return y + 1;
-    }
-    return 0;
 }
 
 // Relative luminance and contrast ratio as WCAG defines them.
@@ -289,7 +278,7 @@ std::optional<Shot> DesktopsTest::shoot(const QStringList &environment, int scal
     std::optional<QRect> circuit;
     const bool circuitShown = QTest::qWaitFor(
         [&] {
-            circuit = clientOf(circuitTitle);
+            circuit = clientOf(QString::fromLatin1(circuitEntry(1).title));
             return circuit && grab(*circuit).pixel(panelPoint * scale) == white;
         },
         responseMs);

@@ -7,6 +7,7 @@
 // the window alone at start-up, its menus and message boxes, and the ways the
 // program ends.
 
+#include "circuits.h"
 #include "programondesktop.h"
 
 #include <QTest>
@@ -40,8 +41,8 @@ void ExplanationDesktopTest::startsWithTheMainWindowAlone()
     const QImage client = grab(m_main.client);
     const QRgb background = client.pixel(
         designedPoint("fVoltwise", "StaticText1", TopRight, {121, 20}) + QPoint(0, m_menuHeight));
-    for (const QRect &button :
-         {designed("fVoltwise", "btShow1"), designed("fVoltwise", "btShow2")}) {
+    for (const CircuitEntry &circuit : circuits) {
+        const QRect button = designed("fVoltwise", circuit.showButton);
         const QString fault = buttonFault(client, button.translated(0, m_menuHeight), background);
         QVERIFY2(fault.isEmpty(),
                  qPrintable(QStringLiteral("Show button at %1,%2: %3")
@@ -54,8 +55,9 @@ void ExplanationDesktopTest::startsWithTheMainWindowAlone()
 void ExplanationDesktopTest::spaceOnStartShowsTheFirstCircuit()
 {
     QVERIFY(press(QStringLiteral("space")));
-    QVERIFY(waitForWindow(circuitTitles[0]));
-    QVERIFY(!windowNamed(circuitTitles[1]));
+    QVERIFY(waitForWindow(circuitTitle(circuits.first().number)));
+    for (const CircuitEntry &circuit : circuits.mid(1))
+        QVERIFY(!windowNamed(circuitTitle(circuit.number)));
 }
 
 void ExplanationDesktopTest::menuOpensMessageBoxes_data()
@@ -118,7 +120,7 @@ void ExplanationDesktopTest::menuOpensMessageBoxes()
     QVERIFY2(waitUntilGone(caption), "OK did not close the box");
     QVERIFY(waitUntilActive(m_main));
     // The main window takes clicks again.
-    QVERIFY(showCircuit(0));
+    QVERIFY(showCircuit(circuits.first().number));
 }
 
 void ExplanationDesktopTest::exitsCleanly_data()

@@ -10,6 +10,8 @@
 // panel across the top, a window of this test's own that reserves its rows
 // as panels do (_NET_WM_STRUT_PARTIAL).
 
+#include "circuitpixels.h"
+#include "circuits.h"
 #include "desktop.h"
 #include "formtable.h"
 
@@ -42,19 +44,14 @@ const QString helpCaption = QStringLiteral("\"Voltwise\" Help");
 // the main window's client area holds its menu bar above its form's rows.
 const QPoint mainPlace = designed("fVoltwise", "fVoltwise").topLeft();
 const QSize mainFormSize = designed("fVoltwise", "fVoltwise").size();
-const QPoint circuitPlaces[] = {designed("fXOR1", "fXOR1").topLeft(),
-                                designed("fXOR2", "fXOR2").topLeft()};
-const QSize circuitSize = designed("fXOR1", "fXOR1").size();
 
-// In a circuit window's client area, while it is not scrolled.
-const QRect switchAHotArea = designed("fXOR1", "imSw1");
-const QPoint lampACentre = designedPoint("fXOR1", "shA", Centre, {1, 1});
-const QPoint lampBCentre = designedPoint("fXOR1", "shB", Centre, {1, 1});
+// A circuit window's frame place and client size.
+QRect circuitDesign(int which)
+{
+    return designed(circuitForm(which), circuitForm(which));
+}
+
 const QRgb lampGreen = qRgb(0, 255, 0);
-// Inside the Close button's frame.
-const QRect closeButton = designed("fXOR1", "btClose") - QMargins(4, 4, 4, 4);
-// Where a wheel scrolls the window, not an element: the circuit panel.
-const QPoint onPanel = designedPoint("fXOR1", "Shape1", TopLeft, {384, 134});
 
 // Wheel clicks over a point: 4 up, 5 down, 6 left, 7 right.
 bool wheel(QPoint point, int button, int clicks)
@@ -235,15 +232,9 @@ void SmallScreensTest::start(bool panel)
     QVERIFY2(m_program.waitForStarted(responseMs), qPrintable(m_program.errorString()));
     const auto main = waitForFramed(mainTitle);
     QVERIFY2(main, "the main window never appeared");
-    // The menu bar ends in a line across the window, right of its titles.
     QVERIFY(QTest::qWaitFor(
         [&] {
-            const QImage client = grab(main->client);
-            m_menuHeight = 0;
-            for (int y = 1; y < 60 && !m_menuHeight; ++y) {
-                if (client.pixel(600, y) != client.pixel(600, 0))
-                    m_menuHeight = y + 1;
-            }
+            m_menuHeight = menuHeightOf(grab(main->client));
             return m_menuHeight > 10;
         },
         responseMs));
@@ -280,15 +271,18 @@ void SmallScreensTest::checkPlaced(const Window &window, QPoint designedPlace, Q
         QCOMPARE(outer.height(), m_free.height());
 }
 
-// The focus starts on the first Show button, Tab leads to the second, and
-// the focus stays on the button that showed a circuit.
+// The focus starts on the first Show button, Tab leads to the next, and the
+// focus stays on the button that showed a circuit; shown again, a circuit
+// takes no Tab.
 std::optional<Window> SmallScreensTest::showCircuit(int which, bool again)
 {
-    if (which == 1 && !again && !press(QStringLiteral("Tab")))
-        return std::nullopt;
+    for (int tab = 1; tab < which && !again; ++tab) {
+        if (!press(QStringLiteral("Tab")))
+            return std::nullopt;
+    }
     if (!press(QStringLiteral("space")))
         return std::nullopt;
-    return waitForFramed(circuitTitles[which]);
+    return waitForFramed(circuitTitle(which));
 }
 
 void SmallScreensTest::windowsLieInsideTheFreeArea_data()
@@ -309,15 +303,20 @@ void SmallScreensTest::windowsLieInsideTheFreeArea()
     checkPlaced(*main, mainPlace, mainFormSize + QSize(0, m_menuHeight));
     if (QTest::currentTestFailed())
         return;
-    for (int which = 0; which < 2; ++which) {
-        const auto circuit = showCircuit(which);
-        QVERIFY2(circuit, qPrintable(circuitTitles[which]));
-        checkPlaced(*circuit, circuitPlaces[which], circuitSize);
+    for (const CircuitEntry &entry : circuits) {
+        const QString title = QString::fromLatin1(entry.title);
+        // The focus is on the Show button of the circuit before.
+        if (entry.number > 1)
+            QVERIFY(press(QStringLiteral("Tab")));
+        const auto circuit = showCircuit(entry.number, entry.number > 1);
+        QVERIFY2(circuit, qPrintable(title));
+        checkPlaced(*circuit, circuitDesign(entry.number).topLeft(),
+                    circuitDesign(entry.number).size());
         if (QTest::currentTestFailed())
             return;
         // The focus is on Close.
         QVERIFY(press(QStringLiteral("space")));
-        QVERIFY(waitUntilGone(circuitTitles[which]));
+        QVERIFY(waitUntilGone(title));
     }
 
     // The Help box from the menu, by the pointer and the keys.
@@ -336,10 +335,12 @@ void SmallScreensTest::circuitWorksWholly_data()
 {
     QTest::addColumn<int>("which");
     QTest::addColumn<bool>("panel");
-    QTest::newRow("implementation 1, bare screen") << 0 << false;
-    QTest::newRow("implementation 2, bare screen") << 1 << false;
-    QTest::newRow("implementation 1, top panel") << 0 << true;
-    QTest::newRow("implementation 2, top panel") << 1 << true;
+    for (bool panel : {false, true}) {
+        for (const CircuitEntry &circuit : circuits)
+            QTest::addRow("implementation %d, %s", circuit.number,
+                          panel ? "top panel" : "bare screen")
+                << circuit.number << panel;
+    }
 }
 
 void SmallScreensTest::circuitWorksWholly()
@@ -354,6 +355,16 @@ void SmallScreensTest::circuitWorksWholly()
     // Taken while it shows: a closed window has no frame to ask about.
     const QRect frame = frameOf(*circuit);
 
+    // In the client area, while it is not scrolled.
+    const QString form = circuitForm(which);
+    const QRect switchAHotArea = designed(form, "imSw1");
+    const QPoint lampACentre = designedPoint(form, "shA", Centre, {1, 1});
+    const QPoint lampBCentre = designedPoint(form, "shB", Centre, {1, 1});
+    // Inside the Close button's frame.
+    const QRect closeButton = designed(form, "btClose") - QMargins(4, 4, 4, 4);
+    // Where a wheel scrolls the window, not an element: the circuit panel.
+    const QPoint onPanel = designedPoint(form, "Shape1", TopLeft, {384, 134});
+
     // A switch by the pointer, the other by its key.
     QVERIFY(!lampLit(*circuit, lampACentre));
     QVERIFY(click(circuit->client.topLeft() + switchAHotArea.center()));
@@ -362,14 +373,14 @@ void SmallScreensTest::circuitWorksWholly()
     QTRY_VERIFY_WITH_TIMEOUT(lampLit(*circuit, lampBCentre), responseMs);
 
     // Close, which a window too narrow for it shows once scrolled to the end.
-    const int hidden = circuitSize.width() - circuit->client.width();
+    const int hidden = circuitDesign(which).width() - circuit->client.width();
     if (hidden > 0)
         QVERIFY(wheel(circuit->client.topLeft() + onPanel, 7, 40));
     const QPoint close = circuit->client.topLeft() + closeButton.center() - QPoint(hidden, 0);
     QVERIFY(circuit->client.contains(close));
     QTest::qWait(300);
     QVERIFY(click(close));
-    QVERIFY2(waitUntilGone(circuitTitles[which]), "Close did not close the circuit window");
+    QVERIFY2(waitUntilGone(circuitTitle(which)), "Close did not close the circuit window");
 
     // Shown again, where it was and as it was left.
     const auto again = showCircuit(which, true);

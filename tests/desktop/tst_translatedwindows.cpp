@@ -11,11 +11,10 @@
 
 #include "circuits.h"
 #include "circuitwindow.h"
+#include "formtable.h"
 #include "language.h"
-#include "ui_circuitwindow.h"
+#include "startup.h"
 #include "ui_voltwise.h"
-#include "ui_xor_impl1.h"
-#include "ui_xor_impl2.h"
 #include "voltwise.h"
 #include "windowset.h"
 
@@ -78,7 +77,7 @@ static QSize needs(const QLabel *label)
 void TranslatedWindowsTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    setUpApplication(*qApp);
+    setUpProgram(*qApp, {QStringLiteral("en")});
     if (qgetenv("QT_QPA_PLATFORMTHEME") == "qt6ct")
         QVERIFY2(QApplication::palette().color(QPalette::Window).lightness() < 128,
                  "the dark scheme is not in force");
@@ -115,13 +114,12 @@ static QHash<QString, QRect> designedRectangles(const QWidget *window)
         Ui::TfVoltwise().setupUi(&form);
         return rectanglesOf(&form);
     }
-    QDialog form;
-    if (window == circuitWindow(1))
-        Ui::TfXOR1().setupUi(&form);
-    else
-        Ui::TfXOR2().setupUi(&form);
-    Ui::CircuitWindow().setupUi(&form);
-    return rectanglesOf(&form);
+    // A circuit window's labels, from the forms' table, which lists its own
+    // form's and the common one's.
+    QHash<QString, QRect> rectangles;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        rectangles.insert(label->objectName(), designed(window->objectName(), label->objectName()));
+    return rectangles;
 }
 
 static bool isFormulaLine(const QString &line)

@@ -12,7 +12,7 @@
 // fontconfig sees only the font folders the case names, DejaVu Sans Mono
 // rejected. The child reports what the memos got; the parent judges.
 
-#include "form.h"
+#include "startup.h"
 #include "voltwise.h"
 #include "windowset.h"
 
@@ -46,10 +46,10 @@ int reportMemoFonts(int argc, char **argv)
 {
     // As the program starts.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    Form::useDevicePixels();
+    prepareStartUp(argc, argv);
     qInstallMessageHandler(collectWarnings);
     QApplication application(argc, argv);
-    setUpApplication(application);
+    setUpProgram(application, {QStringLiteral("en")});
     WindowSet windows;
     QTextStream out(stdout);
     for (const char *name : {"Memo1", "Memo2"}) {

@@ -11,6 +11,7 @@
 // Run by with-wine.sh, which sets the display scale: at 125 % and 150 %
 // nothing may change either.
 
+#include "circuits.h"
 #include "formtable.h"
 #include "programondesktop.h"
 
@@ -105,10 +106,11 @@ QList<Picture> WindowsBuildTest::pictures()
     shown << Picture{QStringLiteral("main window \"%1\"").arg(m_main.name),
                      settledGrab(m_main.client),
                      fixedIn(QStringLiteral("fVoltwise"), {"Memo1", "Memo2"}, m_menuHeight)};
-    for (int which : {0, 1}) {
+    for (const CircuitEntry &entry : circuits) {
+        const int which = entry.number;
         const auto circuit = showCircuit(which);
         if (!circuit) {
-            qWarning("circuit window %d did not show", which + 1);
+            qWarning("circuit window %d did not show", which);
             return {};
         }
         const QList<QRect> fixed = fixedIn(circuitForm(which), {"Shape1", "Memo1"}, 0);
@@ -128,7 +130,7 @@ QList<Picture> WindowsBuildTest::pictures()
         }
         click(circuit->client.topLeft() + designed(circuitForm(which), "btClose").center());
         if (!waitUntilGone(circuit->name) || !waitUntilActive(m_main)) {
-            qWarning("circuit window %d did not close", which + 1);
+            qWarning("circuit window %d did not close", which);
             return {};
         }
     }
