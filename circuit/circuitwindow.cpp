@@ -22,12 +22,12 @@ CircuitWindow::CircuitWindow(QWidget *parent)
 // The key works the switch exactly as a click on it does, wherever the focus
 // is, and moves no focus. Either case counts, with Shift as with Caps Lock;
 // holding the key down toggles once.
-static void bindSwitchKey(QWidget *window, Qt::Key key, HotArea *area)
+static void bindSwitchKey(CircuitWindow *window, Qt::Key key, void (CircuitWindow::*toggle)())
 {
     auto *shortcut = new QShortcut(window);
     shortcut->setKeys({QKeySequence(key), QKeySequence(Qt::SHIFT | key)});
     shortcut->setAutoRepeat(false);
-    QObject::connect(shortcut, &QShortcut::activated, area, &HotArea::clicked);
+    QObject::connect(shortcut, &QShortcut::activated, window, toggle);
 }
 
 void CircuitWindow::setupCircuit(GateNetwork network, Display display)
@@ -43,8 +43,8 @@ void CircuitWindow::setupCircuit(GateNetwork network, Display display)
     Form::keepTextBlack(Memo1);
     Form::fitMarginToText(Memo1);
     fillTruthTable(network);
-    bindSwitchKey(this, Qt::Key_A, imSw1);
-    bindSwitchKey(this, Qt::Key_B, imSw2);
+    bindSwitchKey(this, Qt::Key_A, &CircuitWindow::imSw1Click);
+    bindSwitchKey(this, Qt::Key_B, &CircuitWindow::imSw2Click);
     for (const char *name : {"shA", "shB", "shOut1", "shOut2", "shOut"})
         m_lamps << findChild<Lamp *>(QLatin1String(name));
     m_notice = new Notice(this);

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Qt's own accessible button would do: its press action, though, animates a
+// click that lands a tenth of a second later, with the area reported pressed
+// meanwhile; a switch's press toggles it at once, as a click does.
 class HotAreaAccessible : public QAccessibleWidget
 {
 public:
