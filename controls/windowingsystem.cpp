@@ -22,6 +22,19 @@ Kind current()
     return Kind::Other;
 }
 
+void choosePlatform(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return;
+    }
+    const QByteArray platform = preferredPlatform();
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+}
+
 bool placesWindows()
 {
     return current() == Kind::X || current() == Kind::Windows;

@@ -5,6 +5,7 @@
 #ifndef WINDOWINGSYSTEM_H
 #define WINDOWINGSYSTEM_H
 
+#include <QByteArray>
 #include <QFont>
 #include <QMargins>
 
@@ -27,6 +28,9 @@ bool placesWindows();
 // Before the application object is made: the platform Qt should start,
 // where the program has a preference and the user has chosen none.
 void choosePlatform(int argc, char *argv[]);
+
+// That preference, empty for none; each system's file gives its own.
+QByteArray preferredPlatform();
 
 // The frame that the system will put around the window, title bar
 // included, in the screen's own pixels; also before the window is first

@@ -86,20 +86,15 @@ QMargins requestFrame(QWidget *window)
 
 namespace WindowingSystem {
 
-// In a Wayland session that also offers X (XWayland), run on X unless the
-// user has chosen a platform: there the windows keep their designed places
-// and title bar buttons, which native Wayland leaves to the compositor. Should
-// XWayland not answer, native Wayland is the fallback.
-void choosePlatform(int argc, char *argv[])
+// In a Wayland session that also offers X (XWayland), run on X: there the
+// windows keep their designed places and title bar buttons, which native
+// Wayland leaves to the compositor. Should XWayland not answer, native
+// Wayland is the fallback.
+QByteArray preferredPlatform()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            return;
-    }
-    qputenv("QT_QPA_PLATFORM",
-            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return {};
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland";
 }
 
 void ownModal(QWidget *, QWidget *)

@@ -14,15 +14,9 @@ namespace WindowingSystem {
 // Qt's FreeType engine, hinting vertically only, draws every glyph with the
 // same pixels as Qt on Linux does (with Debian's fontconfig, which hints
 // slightly); Windows' own engine hints and smooths its own way.
-void choosePlatform(int argc, char *argv[])
+QByteArray preferredPlatform()
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            return;
-    }
-    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    return "windows:fontengine=freetype";
 }
 
 void ownModal(QWidget *window, QWidget *owner)
