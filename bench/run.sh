@@ -12,17 +12,21 @@
 # is taken). Prints each figure's minimum, median and maximum over the runs,
 # the ratio of the medians and the target. Not part of the test suite.
 # Usage: bench/run.sh [--quick] [--runs N] [--startups N] [--clicks N] [--idle SECONDS] [--theme NAME]
+#                     [--language CODE]
 #   --quick     one run of each after a warm-up, short idle and few clicks: only
 #               shows that it works
 #   --startups  further launches of each that take only the start-up (default 20)
 #   --theme     the Qt platform theme both programs run under (default none); for
 #               qt6ct, with a dark scheme and DejaVu Serif 12, as the end-to-end tests
+#   --language  both programs in this language (ja, de, ...; default the desktop's),
+#               and the start-up launches take Voltwise in English too, for a second
+#               table: Voltwise's start-up in the language against its start-up in English
 # Build first (cmake --build build); BUILD_DIR chooses another build folder.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
-runs=5 startups=20 clicks=100 idle=10 warmups=1 theme=''
+runs=5 startups=20 clicks=100 idle=10 warmups=1 theme='' language=''
 arguments=("$@")
 while [ $# -gt 0 ]; do
     case $1 in
@@ -32,7 +36,8 @@ while [ $# -gt 0 ]; do
         --clicks) clicks=$2; shift ;;
         --idle) idle=$2; shift ;;
         --theme) theme=$2; shift ;;
-        *) echo "usage: $0 [--quick] [--runs N] [--startups N] [--clicks N] [--idle SECONDS] [--theme NAME]" >&2; exit 2 ;;
+        --language) language=$2; shift ;;
+        *) echo "usage: $0 [--quick] [--runs N] [--startups N] [--clicks N] [--idle SECONDS] [--theme NAME] [--language CODE]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -65,11 +70,16 @@ if [ "$theme" = qt6ct ]; then
     cp "$repo/tests/desktop/qt6ct-dark.conf" "$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
 fi
 
+if [ -n "$language" ]; then
+    export LANGUAGE=$language LANG=$language.UTF-8
+fi
+
 # Where to click and what to watch, the hot area over switch A and lamp A,
 # comes from the forms, which both programs are built from.
 measure() {
     local name=$1 idle=$2 clicks=$3 command=("$program")
     [ "$name" = baseline ] && command=("$baseline")
+    [ "$name" = english ] && command=(env LANGUAGE= LANG=en_US.UTF-8 "$program")
     "$probe" --idle "$idle" --clicks "$clicks" --places "$build/formgeometry.txt" -- "${command[@]}" \
         2>>"$work/programs.log" || {
         echo "run.sh: the $name run failed; its output:" >&2
@@ -79,7 +89,8 @@ measure() {
 }
 
 results=$work/results
-echo "Voltwise against the baseline on Xvfb, platform theme ${theme:-none}: $runs runs each" \
+echo "Voltwise against the baseline on Xvfb, platform theme ${theme:-none}," \
+     "language ${language:-as the desktop}: $runs runs each" \
      "after $warmups warm-up, taking turns; $idle s idle and $clicks clicks a run;" \
      "$startups more launches each for start-up; $(nproc) processors"
 for ((run = 1 - warmups; run <= runs; run++)); do
@@ -97,13 +108,24 @@ for ((run = 1 - warmups; run <= runs; run++)); do
     fi
 done
 # Start-up varies most from launch to launch: it gets launches of its own.
+# Against English, the launches of Voltwise in the language count once more.
 for ((launch = 1; launch <= startups; launch++)); do
-    order=(voltwise baseline)
-    [ $((launch % 2)) -eq 0 ] && order=(baseline voltwise)
+    order=(voltwise baseline ${language:+english})
+    [ $((launch % 2)) -eq 0 ] && order=(${language:+english} baseline voltwise)
     for name in "${order[@]}"; do
-        output=$(measure "$name" 0.1 0)
-        printf 'program %s\n%s\n' "$name" "$(grep '^startup_ms ' <<<"$output")" >>"$results"
+        output=$(printf 'program %s\n%s\n' "$name" "$(measure "$name" 0.1 0 | grep '^startup_ms ')")
+        if [ "$name" != english ]; then
+            echo "$output" >>"$results"
+        fi
+        if [ "$name" != baseline ]; then
+            echo "$output" >>"$work/languages"
+        fi
     done
 done
 echo
 "$probe" table "$results" voltwise baseline
+if [ -n "$language" ]; then
+    echo
+    echo "Voltwise in $language against Voltwise in English, $startups launches each:"
+    "$probe" table "$work/languages" voltwise english | grep -v '^All targets\|^Some targets'
+fi
