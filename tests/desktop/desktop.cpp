@@ -67,6 +67,11 @@ int inkDifference(const QImage &image, const QRect &shown, const QImage &expecte
 
 } // namespace
 
+QPoint restingPlace()
+{
+    return QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(4, 4);
+}
+
 Tool run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -95,7 +100,7 @@ QStringList at(QPoint point)
 bool click(QPoint screenPoint)
 {
     return xdotool(QStringList{"mousemove"} + at(screenPoint)
-                   + QStringList{"click", "1", "mousemove"} + at(restingPlace));
+                   + QStringList{"click", "1", "mousemove"} + at(restingPlace()));
 }
 
 bool hover(QPoint screenPoint)
