@@ -170,6 +170,17 @@ std::optional<Window> waitForWindow(const QString &name)
     return window;
 }
 
+std::optional<Window> waitForFramed(const QString &name)
+{
+    std::optional<Window> window;
+    const auto framed = [&] {
+        return (window = windowNamed(name)) && !frameExtents(*window).isNull();
+    };
+    if (!QTest::qWaitFor(framed, responseMs))
+        return std::nullopt;
+    return window;
+}
+
 bool waitUntilGone(const QString &name)
 {
     return QTest::qWaitFor([&] { return !windowNamed(name); }, responseMs);

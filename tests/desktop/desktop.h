@@ -85,6 +85,10 @@ std::optional<Window> windowNamed(const QString &name);
 
 std::optional<Window> waitForWindow(const QString &name);
 
+// Once the window manager has framed it: until then it may still move the
+// window.
+std::optional<Window> waitForFramed(const QString &name);
+
 bool waitUntilGone(const QString &name);
 
 // Left, right, top, bottom, as the window manager announces them.

@@ -55,12 +55,10 @@ void ProgramOnDesktop::startProgram()
     m_program.start();
     QVERIFY2(m_program.waitForStarted(responseMs), qPrintable(m_program.errorString()));
     // In the language of a translation that the test has installed, if any.
-    const auto main = waitForWindow(
+    const auto main = waitForFramed(
         QCoreApplication::translate("TfVoltwise", qPrintable(mainTitle)));
     QVERIFY2(main, "the main window never appeared");
     m_main = *main;
-    // Until the window manager has framed the window, it may still move it.
-    QVERIFY(QTest::qWaitFor([&] { return !frameExtents(m_main).isNull(); }, responseMs));
     QVERIFY2(waitUntilActive(m_main), "the main window never got the input focus");
 
     const auto menuBarDrawn = [&] {
