@@ -6,34 +6,41 @@
 // the same files, with the least stand-ins for the controls that Voltwise
 // draws itself (bench/floor/), and nothing that Voltwise adds to them: no
 // accessibility, no key bindings, no guards against themes or maximising, no
-// measuring for a monospaced face. Like Voltwise it builds all three windows
-// before it shows the first, and it is set up as Voltwise is (style, fonts,
-// device pixels, icon), so what it costs is what Qt itself costs for the same
-// windows; whatever Voltwise costs beyond it is Voltwise's own.
+// measuring for a monospaced face. Like Voltwise it builds all its windows,
+// one for each circuit in the program's table, before it shows the first, and
+// it is set up as Voltwise is (style, fonts, device pixels, icon), so what it
+// costs is what Qt itself costs for the same windows; whatever Voltwise costs
+// beyond it is Voltwise's own.
 
 // The forms need what Voltwise does to every form to look the same: its
 // window flags, font heights and device pixels.
 #include "../controls/form.h"
+// The lamps' levels, as the program's gate networks give them.
+#include "../circuit/circuitmodel.h"
 #include "ui_circuitwindow.h"
 #include "ui_voltwise.h"
-#include "ui_xor_impl1.h"
-#include "ui_xor_impl2.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // A circuit window: its own elements, then the shared ones over them, and a
 // truth table of the same 25 cells (which digit a cell holds costs nothing).
+// Its lamps show the levels of the circuit's gate network, given for the
+// input pairs 00, 01, 10 and 11.
 template<typename OwnForm>
 class CircuitWindow : public QDialog, public OwnForm, public Ui::CircuitWindow
 {
 public:
-    CircuitWindow()
-        : QDialog(nullptr, Form::windowFlags)
+    explicit CircuitWindow(const QList<Circuit::Levels> &levels)
+        : QDialog(nullptr, Form::windowFlags),
+          m_levels(levels)
     {
         OwnForm::setupUi(this);
         Ui::CircuitWindow::setupUi(this);
@@ -55,10 +62,54 @@ public:
             }
         }
         connect(btClose, &QPushButton::clicked, this, &QWidget::close);
+        showLevels(m_levels[0]);
+        // What one click on switch A changes, the only switch the benchmark
+        // clicks: the stem and lever move 5 pixels, and the lamps follow.
+        imSw1->onClick = [this] {
+            m_switchA = !m_switchA;
+            const int travel = m_switchA ? 5 : -5;
+            for (QWidget *piece : {shSw1a, shSw1b})
+                piece->move(piece->x(), piece->y() + travel);
+            // Switch B stays open: the input pairs 00 and 10.
+            showLevels(m_levels[m_switchA ? 2 : 0]);
+        };
     }
+
+private:
+    void showLevels(const Circuit::Levels &levels)
+    {
+        shA->setLit(levels.a);
+        shB->setLit(levels.b);
+        OwnForm::shOut1->setLit(levels.out1);
+        OwnForm::shOut2->setLit(levels.out2);
+        shOut->setLit(levels.out);
+    }
+
+    QList<Circuit::Levels> m_levels;
+    bool m_switchA = false;
+};
+
+template<typename OwnForm>
+QDialog *newCircuitWindow(const QList<Circuit::Levels> &levels)
+{
+    return new CircuitWindow<OwnForm>(levels);
+}
+
+// What the baseline takes of a row of the program's table of circuits: how to
+// build its window, the explanation window's button that shows it, and its
+// lamps' levels.
+struct BaselineCircuit
+{
+    QDialog *(*create)(const QList<Circuit::Levels> &levels);
+    const char *showButton;
+    QList<Circuit::Levels> levels;
 };
 
 } // namespace
+
+// The rows, which the build writes (baselinecircuits.cpp) with the forms
+// they need.
+#include "baselinecircuits.h"
 
 int main(int argc, char *argv[])
 {
@@ -95,22 +146,15 @@ int main(int argc, char *argv[])
     // The form's size is the client area, which lies below the menu bar.
     window.resize(window.width(), window.height() + main.mMenu->sizeHint().height());
 
-    CircuitWindow<Ui::TfXOR1> implementation1;
-    CircuitWindow<Ui::TfXOR2> implementation2;
-    implementation2.shOut2->setLit(true);
-    // What one click on switch A changes: the stem and lever move 5 pixels,
-    // and lamps A, Out1 and Out turn on or off.
-    implementation1.imSw1->onClick = [&implementation1, closed = false]() mutable {
-        closed = !closed;
-        const int travel = closed ? 5 : -5;
-        for (QWidget *piece : {implementation1.shSw1a, implementation1.shSw1b})
-            piece->move(piece->x(), piece->y() + travel);
-        for (Lamp *lamp : {implementation1.shA, implementation1.shOut1, implementation1.shOut})
-            lamp->setLit(closed);
-    };
-
-    QObject::connect(main.btShow1, &QPushButton::clicked, &implementation1, &QDialog::exec);
-    QObject::connect(main.btShow2, &QPushButton::clicked, &implementation2, &QDialog::exec);
+    // Every circuit window, in the table's order, as Voltwise builds them.
+    std::vector<std::unique_ptr<QDialog>> circuitWindows;
+    for (const BaselineCircuit &circuit : baselineCircuits) {
+        circuitWindows.emplace_back(circuit.create(circuit.levels));
+        const auto *show = window.findChild<QPushButton *>(QLatin1String(circuit.showButton));
+        if (!show)
+            qFatal("No Show button %s", circuit.showButton);
+        QObject::connect(show, &QPushButton::clicked, circuitWindows.back().get(), &QDialog::exec);
+    }
     QObject::connect(main.mFileExit, &QAction::triggered, &window, &QWidget::close);
     window.show();
     return application.exec();

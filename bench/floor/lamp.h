@@ -19,7 +19,17 @@ public:
     }
 
     void setCaption(const QString &) { }
-    void setLit(bool lit) { setBrushStyle(lit ? Qt::SolidPattern : Qt::DiagCrossPattern); }
+    // As Voltwise's lamp, it repaints only when it changes.
+    void setLit(bool lit)
+    {
+        if (lit == m_lit)
+            return;
+        m_lit = lit;
+        setBrushStyle(lit ? Qt::SolidPattern : Qt::DiagCrossPattern);
+    }
+
+private:
+    bool m_lit = false;
 };
 
 #endif

@@ -67,6 +67,11 @@ int inkDifference(const QImage &image, const QRect &shown, const QImage &expecte
 
 } // namespace
 
+QPoint restingPlace()
+{
+    return QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(4, 4);
+}
+
 Tool run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -95,7 +100,7 @@ QStringList at(QPoint point)
 bool click(QPoint screenPoint)
 {
     return xdotool(QStringList{"mousemove"} + at(screenPoint)
-                   + QStringList{"click", "1", "mousemove"} + at(restingPlace));
+                   + QStringList{"click", "1", "mousemove"} + at(restingPlace()));
 }
 
 bool hover(QPoint screenPoint)
@@ -161,6 +166,17 @@ std::optional<Window> waitForWindow(const QString &name)
 {
     std::optional<Window> window;
     if (!QTest::qWaitFor([&] { return bool(window = windowNamed(name)); }, responseMs))
+        return std::nullopt;
+    return window;
+}
+
+std::optional<Window> waitForFramed(const QString &name)
+{
+    std::optional<Window> window;
+    const auto framed = [&] {
+        return (window = windowNamed(name)) && !frameExtents(*window).isNull();
+    };
+    if (!QTest::qWaitFor(framed, responseMs))
         return std::nullopt;
     return window;
 }

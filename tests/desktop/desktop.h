@@ -34,9 +34,10 @@ const QString mainTitle = QStringLiteral("Logic gates: XOR");
 const QRgb black = qRgb(0, 0, 0);
 const QRgb white = qRgb(255, 255, 255);
 
-// Where the pointer rests between actions: outside every window, so that no
-// hover effect or tooltip covers what is being read.
-const QPoint restingPlace(1595, 995);
+// Where the pointer rests between actions: near the screen's bottom right
+// corner, outside every window, so that no hover effect or tooltip covers
+// what is being read. It follows the screen that with-desktop.sh provides.
+QPoint restingPlace();
 
 // ---------------------------------------------------------------------------
 // Other programs on the display
@@ -83,6 +84,10 @@ QStringList namesOf(const QList<Window> &windows);
 std::optional<Window> windowNamed(const QString &name);
 
 std::optional<Window> waitForWindow(const QString &name);
+
+// Once the window manager has framed it: until then it may still move the
+// window.
+std::optional<Window> waitForFramed(const QString &name);
 
 bool waitUntilGone(const QString &name);
 

@@ -34,23 +34,31 @@ void ProgramOnDesktop::initTestCase()
                  qPrintable(QStringLiteral("%1 is missing (Debian packages xdotool, x11-utils)")
                                 .arg(QString::fromLatin1(tool))));
     }
-    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1600, 1000));
+    m_screen = QGuiApplication::primaryScreen()->geometry();
     m_program.setProgram(program);
     m_program.setProcessChannelMode(QProcess::MergedChannels);
 }
 
 void ProgramOnDesktop::init()
 {
-    QVERIFY(hover(restingPlace));
+    startProgram();
+    if (!QTest::currentTestFailed() && underWine())
+        measureWindowsFrame();
+    // Qt Test calls no cleanup() after a failed init().
+    if (QTest::currentTestFailed())
+        cleanup();
+}
+
+void ProgramOnDesktop::startProgram()
+{
+    QVERIFY(hover(restingPlace()));
     m_program.start();
     QVERIFY2(m_program.waitForStarted(responseMs), qPrintable(m_program.errorString()));
     // In the language of a translation that the test has installed, if any.
-    const auto main = waitForWindow(
+    const auto main = waitForFramed(
         QCoreApplication::translate("TfVoltwise", qPrintable(mainTitle)));
     QVERIFY2(main, "the main window never appeared");
     m_main = *main;
-    // Until the window manager has framed the window, it may still move it.
-    QVERIFY(QTest::qWaitFor([&] { return !frameExtents(m_main).isNull(); }, responseMs));
     QVERIFY2(waitUntilActive(m_main), "the main window never got the input focus");
 
     const auto menuBarDrawn = [&] {
@@ -59,16 +67,19 @@ void ProgramOnDesktop::init()
         return m_menuHeight > 10 && client.pixel(600, 0) != black;
     };
     QVERIFY2(QTest::qWaitFor(menuBarDrawn, responseMs), "the menu bar was never drawn");
+}
 
-    if (underWine()) {
-        // A title bar and borders as Windows draws them, scaled as far as 150 %.
-        m_windowsFrame = m_main.client.topLeft() - designed("fVoltwise", "fVoltwise").topLeft();
-        QVERIFY2(m_windowsFrame.x() >= 0 && m_windowsFrame.x() <= 12 && m_windowsFrame.y() >= 18
-                     && m_windowsFrame.y() <= 48,
-                 qPrintable(QStringLiteral("the main window's client lies %1,%2 from its place")
-                                .arg(m_windowsFrame.x())
-                                .arg(m_windowsFrame.y())));
-    }
+// A title bar and borders as Windows draws them, scaled as far as 150 %,
+// measured on the main window at its designed place: so only init() measures
+// it, not a test that starts the program where the window may be moved.
+void ProgramOnDesktop::measureWindowsFrame()
+{
+    m_windowsFrame = m_main.client.topLeft() - designed("fVoltwise", "fVoltwise").topLeft();
+    QVERIFY2(m_windowsFrame.x() >= 0 && m_windowsFrame.x() <= 12 && m_windowsFrame.y() >= 18
+                 && m_windowsFrame.y() <= 48,
+             qPrintable(QStringLiteral("the main window's client lies %1,%2 from its place")
+                            .arg(m_windowsFrame.x())
+                            .arg(m_windowsFrame.y())));
 }
 
 QPoint ProgramOnDesktop::placeOf(const Window &window) const
@@ -101,9 +112,14 @@ void ProgramOnDesktop::saveScreen()
     if (QTest::currentDataTag())
         tag += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
     tag.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+    // Runs on screens of other sizes may share the folder.
     const QString path = QDir::current().absoluteFilePath(
-        QStringLiteral("%1-%2.png").arg(QCoreApplication::applicationName(), tag));
-    if (grab(QRect(0, 0, 1600, 1000)).save(path))
+        QStringLiteral("%1-%2x%3-%4.png")
+            .arg(QCoreApplication::applicationName())
+            .arg(m_screen.width())
+            .arg(m_screen.height())
+            .arg(tag));
+    if (grab(m_screen).save(path))
         qInfo("The screen at the failure: %s", qPrintable(path));
 }
 

@@ -13,10 +13,11 @@
 #include <QProcess>
 #include <QSize>
 
-// The base of the tests of the program's windows on the desktop. Every test
-// function starts the program anew and finds its main window drawn, with
-// the input focus, and its menu bar's height measured; the program is ended
-// after it, and a failure leaves a picture of the screen behind.
+// The base of the tests of the program's windows on the desktop, on whatever
+// screen with-desktop.sh provides. Every test function starts the program
+// anew and finds its main window drawn, with the input focus, and its menu
+// bar's height measured; the program is ended after it, and a failure leaves
+// a picture of the screen behind.
 class ProgramOnDesktop : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,11 @@ protected slots:
     void cleanup();
 
 protected:
+    // What init() does before each test function, for a test that must set up
+    // the desktop first. Qt Test skips cleanup() after a failed init(), so an
+    // init() of its own calls cleanup() itself when this fails.
+    void startProgram();
+
     QPoint belowMenu(QPoint p) const
     {
         return m_main.client.topLeft() + QPoint(0, m_menuHeight) + p;
@@ -47,11 +53,13 @@ protected:
     QString menuTitleCentreFault(const QString &title, QPoint *centre);
 
     QProcess m_program;
+    QRect m_screen;
     Desktop::Window m_main;
     int m_menuHeight = 0;
     QPoint m_windowsFrame;
 
 private:
+    void measureWindowsFrame();
     void saveScreen();
 };
 

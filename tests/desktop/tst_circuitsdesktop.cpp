@@ -333,7 +333,7 @@ void CircuitsDesktopTest::circuitComesBackWhereAndAsItWasLeft()
     }
     QVERIFY(xdotool({"mouseup", "1"}));
     QTRY_VERIFY_WITH_TIMEOUT(!pointerGrabbed(), responseMs);
-    QVERIFY(hover(restingPlace));
+    QVERIFY(hover(restingPlace()));
     circuit = windowNamed(circuitTitle(which));
     QVERIFY(circuit);
     QCOMPARE(circuit->client.topLeft(), origin + by);
@@ -387,7 +387,7 @@ void CircuitsDesktopTest::tooltipOnlyOverHotAreas()
         {"gate picture", designedPoint(circuitForm(which), "Image3", TopLeft, {62, 35}), false},
     };
     for (const auto &p : places) {
-        QVERIFY(hover(restingPlace));
+        QVERIFY(hover(restingPlace()));
         QVERIFY2(QTest::qWaitFor([&] { return !tooltip(); }, responseMs), "a tooltip stayed");
         const QPoint pointer = circuit->client.topLeft() + p.place;
         // Arriving, a hand moves a last pixel; Wine may lose a single jump
@@ -419,7 +419,7 @@ void CircuitsDesktopTest::tooltipOnlyOverHotAreas()
             responseMs);
         QVERIFY2(hintShown, qPrintable(QStringLiteral("tooltip over %1: %2").arg(p.what, fault)));
     }
-    QVERIFY(hover(restingPlace));
+    QVERIFY(hover(restingPlace()));
 }
 
 QTEST_MAIN(CircuitsDesktopTest)

@@ -8,18 +8,18 @@
 // keeps its designed place and size wherever they fit, and works there as on
 // a large screen. Each case runs once on the bare screen and once with a
 // panel across the top, a window of this test's own that reserves its rows
-// as panels do (_NET_WM_STRUT_PARTIAL).
+// as panels do (_NET_WM_STRUT_PARTIAL). The program starts as for the other
+// desktop tests (programondesktop.h), once the panel is in place.
 
 #include "circuitpixels.h"
 #include "circuits.h"
 #include "desktop.h"
 #include "formtable.h"
+#include "programondesktop.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -27,10 +27,6 @@
 
 #include <cstring>
 #include <memory>
-
-#ifndef VOLTWISE_PROGRAM
-#error "VOLTWISE_PROGRAM must name the program under test"
-#endif
 
 using namespace Desktop;
 
@@ -68,19 +64,6 @@ QList<int> numbersIn(const QString &text)
     for (auto it = number.globalMatch(text); it.hasNext();)
         numbers << it.next().captured().toInt();
     return numbers;
-}
-
-// Once the window manager has framed it: where its frame lies is what the
-// test checks.
-std::optional<Window> waitForFramed(const QString &title)
-{
-    std::optional<Window> window;
-    const auto framed = [&] {
-        return (window = windowNamed(title)) && !frameExtents(*window).isNull();
-    };
-    if (!QTest::qWaitFor(framed, responseMs))
-        return std::nullopt;
-    return window;
 }
 
 // What the window manager leaves free of panels, as it tells the clients.
@@ -163,12 +146,12 @@ private:
 
 } // namespace
 
-class SmallScreensTest : public QObject
+class SmallScreensTest : public ProgramOnDesktop
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
     void cleanup();
 
     void windowsLieInsideTheFreeArea_data();
@@ -179,44 +162,23 @@ private slots:
 private:
     void start(bool panel);
     void checkPlaced(const Window &window, QPoint designedPlace, QSize designedSize);
-    std::optional<Window> showCircuit(int which, bool again = false);
+    std::optional<Window> showByKeys(int which, bool again = false);
 
-    QProcess m_program;
     std::unique_ptr<TopPanel> m_panel;
-    QRect m_screen;
     QRect m_free;
-    int m_menuHeight = 0;
 };
 
-void SmallScreensTest::initTestCase()
+// Every case runs on the bare screen and under the panel, which must be in
+// place before the program starts.
+void SmallScreensTest::init()
 {
-    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-             "run through with-desktop.sh, which provides an X display");
-    m_screen = QGuiApplication::primaryScreen()->geometry();
-    m_program.setProgram(
-        qEnvironmentVariable("VOLTWISE_PROGRAM", QStringLiteral(VOLTWISE_PROGRAM)));
-    m_program.setProcessChannelMode(QProcess::MergedChannels);
+    QFETCH(bool, panel);
+    start(panel);
+    // Qt Test calls no cleanup() after a failed init().
+    if (QTest::currentTestFailed())
+        cleanup();
 }
 
-void SmallScreensTest::cleanup()
-{
-    if (QTest::currentTestFailed()) {
-        grab(m_screen).save(QStringLiteral("tst_smallscreens-%1x%2-%3-%4.png")
-                                .arg(m_screen.width())
-                                .arg(m_screen.height())
-                                .arg(QString::fromLatin1(QTest::currentTestFunction()))
-                                .arg(QString::fromLatin1(QTest::currentDataTag())
-                                         .replace(QLatin1Char(' '), QLatin1Char('_'))));
-        qInfo("The program said:\n%s", m_program.readAll().constData());
-    }
-    m_program.kill();
-    m_program.waitForFinished(responseMs);
-    m_panel.reset();
-    QVERIFY(waitUntilGone(mainTitle));
-    QVERIFY(QTest::qWaitFor([] { return workArea().top() == 0; }, responseMs));
-}
-
-// The panel must be in place before the program starts.
 void SmallScreensTest::start(bool panel)
 {
     if (panel)
@@ -225,19 +187,14 @@ void SmallScreensTest::start(bool panel)
     QVERIFY(QTest::qWaitFor([&] { return workArea().top() == freeTop; }, responseMs));
     m_free = workArea();
     QCOMPARE(m_free, m_screen.adjusted(0, freeTop, 0, 0));
-    // The pointer rests off the windows, in the bottom right corner.
-    QVERIFY(hover(m_screen.bottomRight()));
+    startProgram();
+}
 
-    m_program.start();
-    QVERIFY2(m_program.waitForStarted(responseMs), qPrintable(m_program.errorString()));
-    const auto main = waitForFramed(mainTitle);
-    QVERIFY2(main, "the main window never appeared");
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            m_menuHeight = menuHeightOf(grab(main->client));
-            return m_menuHeight > 10;
-        },
-        responseMs));
+void SmallScreensTest::cleanup()
+{
+    ProgramOnDesktop::cleanup();
+    m_panel.reset();
+    QVERIFY(QTest::qWaitFor([] { return workArea().top() == 0; }, responseMs));
 }
 
 // Inside the free area; at its designed place and size where that lies
@@ -274,7 +231,7 @@ void SmallScreensTest::checkPlaced(const Window &window, QPoint designedPlace, Q
 // The focus starts on the first Show button, Tab leads to the next, and the
 // focus stays on the button that showed a circuit; shown again, a circuit
 // takes no Tab.
-std::optional<Window> SmallScreensTest::showCircuit(int which, bool again)
+std::optional<Window> SmallScreensTest::showByKeys(int which, bool again)
 {
     for (int tab = 1; tab < which && !again; ++tab) {
         if (!press(QStringLiteral("Tab")))
@@ -294,10 +251,7 @@ void SmallScreensTest::windowsLieInsideTheFreeArea_data()
 
 void SmallScreensTest::windowsLieInsideTheFreeArea()
 {
-    QFETCH(bool, panel);
-    start(panel);
-    if (QTest::currentTestFailed())
-        return;
+    // Where it lies now that it is drawn.
     const auto main = windowNamed(mainTitle);
     QVERIFY(main);
     checkPlaced(*main, mainPlace, mainFormSize + QSize(0, m_menuHeight));
@@ -308,7 +262,7 @@ void SmallScreensTest::windowsLieInsideTheFreeArea()
         // The focus is on the Show button of the circuit before.
         if (entry.number > 1)
             QVERIFY(press(QStringLiteral("Tab")));
-        const auto circuit = showCircuit(entry.number, entry.number > 1);
+        const auto circuit = showByKeys(entry.number, entry.number > 1);
         QVERIFY2(circuit, qPrintable(title));
         checkPlaced(*circuit, circuitDesign(entry.number).topLeft(),
                     circuitDesign(entry.number).size());
@@ -346,11 +300,7 @@ void SmallScreensTest::circuitWorksWholly_data()
 void SmallScreensTest::circuitWorksWholly()
 {
     QFETCH(int, which);
-    QFETCH(bool, panel);
-    start(panel);
-    if (QTest::currentTestFailed())
-        return;
-    const auto circuit = showCircuit(which);
+    const auto circuit = showByKeys(which);
     QVERIFY(circuit);
     // Taken while it shows: a closed window has no frame to ask about.
     const QRect frame = frameOf(*circuit);
@@ -383,7 +333,7 @@ void SmallScreensTest::circuitWorksWholly()
     QVERIFY2(waitUntilGone(circuitTitle(which)), "Close did not close the circuit window");
 
     // Shown again, where it was and as it was left.
-    const auto again = showCircuit(which, true);
+    const auto again = showByKeys(which, true);
     QVERIFY(again);
     QCOMPARE(frameOf(*again), frame);
     if (hidden > 0)
