@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QMargins>
 
+class QDialog;
 class QWidget;
 
 // Which windowing system the program is on, and what it can ask of it. The
@@ -43,10 +44,11 @@ QByteArray preferredPlatform();
 // shown. An X window manager that cannot tell gives none.
 QMargins frameBeforeShown(QWidget *window);
 
-// Before the window is shown modally over the owner. Windows keeps a window
-// above those it blocks only if one of them owns it; an X window manager
-// keeps a modal window above all the program's windows by itself.
-void ownModal(QWidget *window, QWidget *owner);
+// Shows the window modally over the owner. On a desktop it returns once the
+// window is closed. A page in a browser cannot wait inside a click, as its
+// events come only while it returns to the browser, so there it returns at
+// once and the window blocks the others until it is closed.
+void showModal(QDialog *window, QWidget *owner);
 
 // How the program's text is hinted, so that its glyphs have the same pixels
 // on every system: as Debian's fontconfig settings have it on Linux.

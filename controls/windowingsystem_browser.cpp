@@ -7,6 +7,7 @@
 
 #include "windowingsystem.h"
 
+#include <QDialog>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QString>
@@ -48,9 +49,13 @@ QByteArray preferredPlatform()
     return {};
 }
 
-// Qt keeps a modal window above the windows it blocks.
-void ownModal(QWidget *, QWidget *)
+// Qt keeps a modal window above the windows it blocks. Without a loop of its
+// own the program needs no Asyncify, which made the page a quarter bigger
+// and in Chromium lost clicks and keys now and then after a window closed.
+void showModal(QDialog *window, QWidget *)
 {
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
 }
 
 // Qt draws the text with FreeType here too: hinted vertically only, as on

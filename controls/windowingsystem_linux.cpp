@@ -7,6 +7,7 @@
 #include "windowingsystem.h"
 
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QList>
 #include <QThread>
@@ -97,8 +98,10 @@ QByteArray preferredPlatform()
     return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland";
 }
 
-void ownModal(QWidget *, QWidget *)
+// An X window manager keeps a modal window above all the program's windows.
+void showModal(QDialog *window, QWidget *)
 {
+    window->exec();
 }
 
 QFont::HintingPreference textHinting()

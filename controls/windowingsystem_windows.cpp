@@ -4,6 +4,7 @@
 
 #include "windowingsystem.h"
 
+#include <QDialog>
 #include <QFontDatabase>
 #include <QString>
 #include <QWidget>
@@ -19,10 +20,12 @@ QByteArray preferredPlatform()
     return "windows:fontengine=freetype";
 }
 
-void ownModal(QWidget *window, QWidget *owner)
+// Windows keeps a window above those it blocks only if one of them owns it.
+void showModal(QDialog *window, QWidget *owner)
 {
     window->winId();
     window->windowHandle()->setTransientParent(owner->windowHandle());
+    window->exec();
 }
 
 QFont::HintingPreference textHinting()

@@ -72,20 +72,25 @@ TfVoltwise::TfVoltwise(QWidget *parent)
     connect(mHelpAbout, &QAction::triggered, this, &TfVoltwise::mHelpAboutClick);
 }
 
-static void showModal(QDialog *window, QWidget *owner)
+// The help and the about box, as QMessageBox::information() makes them, but
+// shown as the circuit windows are.
+static void inform(QWidget *owner, const QString &caption, const QString &text)
 {
-    WindowingSystem::ownModal(window, owner);
-    window->exec();
+    auto *box = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::NoButton,
+                                owner);
+    box->setDefaultButton(box->addButton(QMessageBox::Ok));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    WindowingSystem::showModal(box, owner);
 }
 
 void TfVoltwise::btShow1Click()
 {
-    showModal(circuitWindow(1), this);
+    WindowingSystem::showModal(circuitWindow(1), this);
 }
 
 void TfVoltwise::btShow2Click()
 {
-    showModal(circuitWindow(2), this);
+    WindowingSystem::showModal(circuitWindow(2), this);
 }
 
 void TfVoltwise::mFileExitClick()
@@ -95,10 +100,10 @@ void TfVoltwise::mFileExitClick()
 
 void TfVoltwise::mHelpHelpClick()
 {
-    QMessageBox::information(this, helpCaption(), helpText());
+    inform(this, helpCaption(), helpText());
 }
 
 void TfVoltwise::mHelpAboutClick()
 {
-    QMessageBox::information(this, aboutCaption(), aboutText());
+    inform(this, aboutCaption(), aboutText());
 }
