@@ -7,9 +7,9 @@
 // circuits (circuit/circuits.cpp), in its order, with the class of the
 // window's form, its English title, the name of its Show button and the
 // levels that its gate network gives the five lamps for the input pairs 00,
-// 01, 10 and 11. The
-// baseline cannot link the table itself: each row builds one of the
-// program's windows, whose controls have the same names as the stand-ins.
+// 01, 10 and 11. The baseline cannot link the table itself: each row builds
+// one of the program's windows, whose controls have the same names as the
+// stand-ins.
 //   voltwise_baselinecircuits OUTPUT FORM_HEADER...
 
 #include "circuits.h"
