@@ -96,11 +96,12 @@ QDialog *newCircuitWindow(const QList<Circuit::Levels> &levels)
 }
 
 // What the baseline takes of a row of the program's table of circuits: how to
-// build its window, the explanation window's button that shows it, and its
-// lamps' levels.
+// build its window, its title (the forms have none), the explanation
+// window's button that shows it, and its lamps' levels.
 struct BaselineCircuit
 {
     QDialog *(*create)(const QList<Circuit::Levels> &levels);
+    const char *title;
     const char *showButton;
     QList<Circuit::Levels> levels;
 };
@@ -154,6 +155,8 @@ int main(int argc, char *argv[])
     std::vector<std::unique_ptr<QDialog>> circuitWindows;
     for (const BaselineCircuit &circuit : baselineCircuits) {
         circuitWindows.emplace_back(circuit.create(circuit.levels));
+        circuitWindows.back()->setWindowTitle(
+            QCoreApplication::translate("CircuitWindow", circuit.title));
         const auto *show = window.findChild<QPushButton *>(QLatin1String(circuit.showButton));
         if (!show)
             qFatal("No Show button %s", circuit.showButton);

@@ -5,10 +5,11 @@
 // Writes the header from which the baseline (baseline.cpp) builds the
 // program's circuit windows: one line per row of the program's table of
 // circuits (circuit/circuits.cpp), in its order, with the class of the
-// window's form, the name of its Show button and the levels that its gate
-// network gives the five lamps for the input pairs 00, 01, 10 and 11. The
-// baseline cannot link the table itself: each row builds one of the
-// program's windows, whose controls have the same names as the stand-ins.
+// window's form, its English title, the name of its Show button and the
+// levels that its gate network gives the five lamps for the input pairs 00,
+// 01, 10 and 11. The baseline cannot link the table itself: each row builds
+// one of the program's windows, whose controls have the same names as the
+// stand-ins.
 //   voltwise_baselinecircuits OUTPUT FORM_HEADER...
 
 #include "circuits.h"
@@ -35,8 +36,8 @@ int main(int argc, char *argv[])
     out << "\nconst QList<BaselineCircuit> baselineCircuits{\n";
     for (const CircuitEntry &circuit : circuits) {
         // A form's class is named after its window, as Qt Designer saves it.
-        out << "    {newCircuitWindow<Ui::" << circuit.name << ">, \"" << circuit.showButton
-            << "\",\n     {";
+        out << "    {newCircuitWindow<Ui::" << circuit.name << ">, \"" << circuit.title << "\", \""
+            << circuit.showButton << "\",\n     {";
         const char *separator = "";
         for (const Circuit::Levels &row : Circuit::truthTable(circuit.network)) {
             out << separator << "{" << level(row.a) << ", " << level(row.b) << ", "

@@ -11,6 +11,12 @@
 // five lamps for a pair of switch states, and where the moving switch pieces
 // stand. Each window keeps its own switch states and applies these results to
 // its lamps and pieces.
+//
+// Every circuit has one shape, and the model has room for no other: switches
+// A and B with their lamps A and B, two intermediate gates whose outputs carry
+// the lamps Out1 and Out2, and the final gate they feed, whose output carries
+// the lamp Out. So a gate network gives five levels, and the truth table has
+// five columns. How to add a circuit: README.md, "Adding a circuit".
 namespace Circuit {
 
 // The levels of the five lamps: the inputs, the two intermediate gates'

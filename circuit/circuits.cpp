@@ -30,9 +30,11 @@ CircuitEntry entry(int number, const char *name, const char *showButton, const c
 } // namespace
 
 const QList<CircuitEntry> circuits{
-    entry<TfXOR1, fXOR1>(1, "fXOR1", "btShow1", "XOR gate: Implementation 1",
+    entry<TfXOR1, fXOR1>(1, "fXOR1", "btShow1",
+                         QT_TRANSLATE_NOOP("CircuitWindow", "XOR gate: Implementation 1"),
                          Circuit::implementation1),
-    entry<TfXOR2, fXOR2>(2, "fXOR2", "btShow2", "XOR gate: Implementation 2",
+    entry<TfXOR2, fXOR2>(2, "fXOR2", "btShow2",
+                         QT_TRANSLATE_NOOP("CircuitWindow", "XOR gate: Implementation 2"),
                          Circuit::implementation2),
 };
 

@@ -34,7 +34,10 @@ static void bindSwitchKey(CircuitWindow *window, Qt::Key key, void (CircuitWindo
 void CircuitWindow::setupCircuit(Display display)
 {
     Ui::CircuitWindow::setupUi(this);
-    m_network = circuitEntry(objectName()).network;
+    const CircuitEntry &entry = circuitEntry(objectName());
+    // The title stands in the row alone: the circuit's form has none.
+    setWindowTitle(tr(entry.title));
+    m_network = entry.network;
     // The panel is the circuit's background: everything else is drawn on it.
     Shape1->lower();
     Form::applyFontHeights(this);

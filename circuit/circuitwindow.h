@@ -49,8 +49,8 @@ protected:
     explicit CircuitWindow(QWidget *parent);
 
     // Builds the common elements over the circuit's own, which must exist,
-    // takes the gate network from the window's row in the table of circuits,
-    // connects the handlers and runs FormCreate.
+    // takes the title and the gate network from the window's row in the table
+    // of circuits, connects the handlers and runs FormCreate.
     void setupCircuit(Display display);
 
     void keyPressEvent(QKeyEvent *event) override;

@@ -10,6 +10,7 @@
 #include "windowingsystem.h"
 
 #include <QMessageBox>
+#include <QMetaMethod>
 
 TfVoltwise *fVoltwise = nullptr;
 
@@ -65,8 +66,8 @@ TfVoltwise::TfVoltwise(QWidget *parent)
     resize(width(), height() + mMenu->sizeHint().height());
     Form::placeAsDesigned(this);
 
-    connect(btShow1, &QPushButton::clicked, this, &TfVoltwise::btShow1Click);
-    connect(btShow2, &QPushButton::clicked, this, &TfVoltwise::btShow2Click);
+    for (const CircuitEntry &circuit : circuits)
+        connectShowButton(circuit);
     connect(mFileExit, &QAction::triggered, this, &TfVoltwise::mFileExitClick);
     connect(mHelpHelp, &QAction::triggered, this, &TfVoltwise::mHelpHelpClick);
     connect(mHelpAbout, &QAction::triggered, this, &TfVoltwise::mHelpAboutClick);
@@ -83,14 +84,40 @@ static void inform(QWidget *owner, const QString &caption, const QString &text)
     WindowingSystem::showModal(box, owner);
 }
 
+// A Show button's handler is named after the button, as every handler is
+// named after its element and event: btShow1 clicks reach btShow1Click.
+void TfVoltwise::connectShowButton(const CircuitEntry &circuit)
+{
+    auto *button = centralWidget()->findChild<QPushButton *>(QLatin1String(circuit.showButton));
+    if (!button)
+        qFatal("The explanation window has no Show button %s", circuit.showButton);
+    const QByteArray handler = circuit.showButton + QByteArrayLiteral("Click()");
+    const int slot = metaObject()->indexOfSlot(handler.constData());
+    if (slot < 0)
+        qFatal("The explanation window has no handler %s", handler.constData());
+    connect(button, QMetaMethod::fromSignal(&QPushButton::clicked), this,
+            metaObject()->method(slot));
+}
+
+void TfVoltwise::showCircuitOfButton(const QObject *button)
+{
+    for (const CircuitEntry &circuit : circuits) {
+        if (button->objectName() == QLatin1String(circuit.showButton)) {
+            WindowingSystem::showModal(circuit.window(), this);
+            return;
+        }
+    }
+    qFatal("No circuit has the Show button %s", qPrintable(button->objectName()));
+}
+
 void TfVoltwise::btShow1Click()
 {
-    WindowingSystem::showModal(circuitWindow(1), this);
+    showCircuitOfButton(sender());
 }
 
 void TfVoltwise::btShow2Click()
 {
-    WindowingSystem::showModal(circuitWindow(2), this);
+    showCircuitOfButton(sender());
 }
 
 void TfVoltwise::mFileExitClick()

@@ -9,8 +9,12 @@
 
 #include <QMainWindow>
 
-// The main window: two explanations of how to build an XOR gate from other
-// gates, each with a "Show" button that opens its circuit window modally.
+struct CircuitEntry;
+
+// The main window: explanations of how to build an XOR gate from other gates,
+// each with a "Show" button that opens its circuit window modally. The buttons
+// are those of the table of circuits, each connected to the handler named
+// after it.
 class TfVoltwise : public QMainWindow, public Ui::fVoltwise
 {
     Q_OBJECT
@@ -24,11 +28,16 @@ public:
     static QString aboutText();
 
 private slots:
+    // Each shows the circuit of the table's row whose Show button was clicked.
     void btShow1Click();
     void btShow2Click();
     void mFileExitClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
+
+private:
+    void connectShowButton(const CircuitEntry &circuit);
+    void showCircuitOfButton(const QObject *button);
 };
 
 extern TfVoltwise *fVoltwise;

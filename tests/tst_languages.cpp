@@ -233,6 +233,10 @@ void LanguagesTest::namesAgreeEverywhere()
 
     for (const CircuitEntry &circuit : circuits) {
         CircuitWindow *window = circuit.window();
+        // The title is the row's, in the language; no form gives another.
+        QCOMPARE(window->windowTitle(), CircuitWindow::tr(circuit.title));
+        if (language != QLatin1String("en"))
+            QVERIFY(window->windowTitle() != QLatin1String(circuit.title));
         // Lamp, its label and its column of the truth table.
         const QList<std::pair<const Lamp *, const QLabel *>> outputs{
             {window->findChild<Lamp *>("shOut1"), window->Label4},

@@ -39,14 +39,12 @@ static const Text texts[] = {
          "Voltwise is a small program for people learning Boolean algebra. It answers "
          "one question: how do you build an XOR gate from other gates?")},
     {"answers",
-     QT_TRANSLATE_NOOP(
-         "Packaging",
-         "The main window derives two answers, one from NOT, AND and OR gates and one "
-         "with a NAND gate. Each opens its circuit, where you click the two switches "
-         "and watch the lamps follow the gates, beside the truth table.")},
-    {"explanationCaption",
      QT_TRANSLATE_NOOP("Packaging",
-                       "The two ways to build an XOR gate, derived with Boolean algebra")},
+                       "The main window derives the answers with Boolean algebra. Each opens its "
+                       "circuit, where you click the two switches and watch the lamps follow the "
+                       "gates, beside the truth table.")},
+    {"explanationCaption",
+     QT_TRANSLATE_NOOP("Packaging", "The ways to build an XOR gate, derived with Boolean algebra")},
     {"implementation1Caption",
      QT_TRANSLATE_NOOP(
          "Packaging",

@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>، </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>بوابة XOR: الطريقة 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>بوابة XOR: الطريقة 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>برنامج Voltwise برنامج صغير لمن يتعلم الجبر البولياني، يجيب عن سؤال واحد: كيف تُبنى بوابة XOR من بوابات أخرى؟</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>تستنتج النافذة الرئيسية إجابتين، الأولى من بوابات NOT وAND وOR، والثانية ببوابة NAND. وتفتح كل إجابة دائرتها، فتنقر فيها المفتاحين وترى المصابيح تتبع البوابات، بجانب جدول الحقيقة.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>طريقتا بناء بوابة XOR كما يستنتجهما الجبر البولياني</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>الطريقة 1: بوابتا NOT وبوابتا AND وبوابة OR، والمفتاح A مغلق</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>الطريقة 2: بوابة OR وبوابة NAND يتصل مخرجاهما بمدخلي بوابة AND، والمفتاح A مغلق</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>تستنتج النافذة الرئيسية الإجابات بالجبر البولياني. وتفتح كل إجابة دائرتها، فتنقر فيها المفتاحين وترى المصابيح تتبع البوابات، بجانب جدول الحقيقة.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>طرق بناء بوابة XOR كما يستنتجها الجبر البولياني</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ To make the XOR gate, this means:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>بوابة XOR: الطريقة 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>بوابة NOT</translation>
     </message>
@@ -294,10 +298,6 @@ To make the XOR gate, this means:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>بوابة XOR: الطريقة 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>بوابة OR</translation>

@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>Hradlo XOR: zapojení 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>Hradlo XOR: zapojení 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise je malý program pro ty, kdo se učí Booleovu algebru. Odpovídá na jedinou otázku: jak sestavit hradlo XOR z&#xa0;jiných hradel?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>Hlavní okno odvozuje dvě odpovědi, jednu z&#xa0;hradel NOT, AND a&#xa0;OR a&#xa0;druhou s&#xa0;hradlem NAND. Každá otevře svůj obvod, kde klepáte na dva spínače a&#xa0;vedle pravdivostní tabulky sledujete, jak žárovky následují hradla.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>Dva způsoby, jak sestavit hradlo XOR, odvozené Booleovou algebrou</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Zapojení 1: invertory, hradla AND a&#xa0;hradlo OR, spínač A sepnutý</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Zapojení 2: hradlo OR a&#xa0;hradlo NAND připojená ke vstupům hradla AND, spínač A sepnutý</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>Hlavní okno odvozuje odpovědi Booleovou algebrou. Každá otevře svůj obvod, kde klepáte na dva spínače a&#xa0;vedle pravdivostní tabulky sledujete, jak žárovky následují hradla.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>Způsoby, jak sestavit hradlo XOR, odvozené Booleovou algebrou</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ Pro sestavení hradla XOR to znamená:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>Hradlo XOR: zapojení 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>Hradlo NOT</translation>
     </message>
@@ -294,10 +298,6 @@ Pro sestavení hradla XOR to znamená:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>Hradlo XOR: zapojení 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>Hradlo OR</translation>

@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>XOR-Gatter: Umsetzung 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>XOR-Gatter: Umsetzung 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise ist ein kleines Programm für alle, die boolesche Algebra lernen. Es beantwortet eine Frage: Wie baut man ein XOR-Gatter aus anderen Gattern?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>Das Hauptfenster leitet zwei Antworten her, eine aus NICHT-, UND- und ODER-Gattern und eine mit einem NAND-Gatter. Jede öffnet ihre Schaltung: Dort klicken Sie auf die beiden Schalter und sehen neben der Wahrheitstabelle, wie die Lampen den Gattern folgen.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>Die zwei Wege, ein XOR-Gatter zu bauen, hergeleitet mit boolescher Algebra</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Umsetzung 1: Inverter, UND-Gatter und ein ODER-Gatter, Schalter A geschlossen</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Umsetzung 2: ein ODER-Gatter und ein NAND-Gatter an einem UND-Gatter, Schalter A geschlossen</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>Das Hauptfenster leitet die Antworten mit boolescher Algebra her. Jede öffnet ihre Schaltung: Dort klicken Sie auf die beiden Schalter und sehen neben der Wahrheitstabelle, wie die Lampen den Gattern folgen.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>Die Wege, ein XOR-Gatter zu bauen, hergeleitet mit boolescher Algebra</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ Für das XOR-Gatter heißt das:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>XOR-Gatter: Umsetzung 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>NICHT-Gatter</translation>
     </message>
@@ -294,10 +298,6 @@ Für das XOR-Gatter heißt das:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>XOR-Gatter: Umsetzung 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>ODER-Gatter</translation>

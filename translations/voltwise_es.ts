@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>Puerta XOR: solución 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>Puerta XOR: solución 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise es un pequeño programa para quienes aprenden álgebra de Boole. Responde a una sola pregunta: ¿cómo se construye una puerta XOR con otras puertas?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>La ventana principal deduce dos respuestas, una con puertas NOT, AND y OR y otra con una puerta NAND. Cada una abre su circuito, donde usted pulsa los dos interruptores y ve cómo las lámparas siguen a las puertas, junto a la tabla de verdad.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>Las dos formas de construir una puerta XOR, deducidas con álgebra de Boole</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Solución 1: inversores, puertas AND y una puerta OR, con el interruptor A cerrado</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Solución 2: una puerta OR y una puerta NAND conectadas a las entradas de una puerta AND, con el interruptor A cerrado</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>La ventana principal deduce las respuestas con álgebra de Boole. Cada una abre su circuito, donde usted pulsa los dos interruptores y ve cómo las lámparas siguen a las puertas, junto a la tabla de verdad.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>Las formas de construir una puerta XOR, deducidas con álgebra de Boole</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ Para construir la puerta XOR, esto significa:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>Puerta XOR: solución 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>Puerta NOT</translation>
     </message>
@@ -294,10 +298,6 @@ Para construir la puerta XOR, esto significa:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>Puerta XOR: solución 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>Puerta OR</translation>

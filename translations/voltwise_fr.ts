@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>Porte XOR&#xa0;: réalisation 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>Porte XOR&#xa0;: réalisation 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise est un petit programme pour qui apprend l&apos;algèbre de Boole. Il répond à une seule question&#xa0;: comment construire une porte XOR à partir d&apos;autres portes&#x202f;?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>La fenêtre principale en déduit deux réponses, l&apos;une avec des portes NON, ET et OU, l&apos;autre avec une porte NON-ET. Chacune ouvre son circuit&#xa0;: cliquez sur les deux interrupteurs et regardez les lampes suivre les portes, à côté de la table de vérité.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>Les deux façons de construire une porte XOR, déduites par l&apos;algèbre de Boole</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Réalisation 1&#xa0;: des inverseurs, des portes ET et une porte OU, interrupteur A fermé</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Réalisation 2&#xa0;: une porte OU et une porte NON-ET reliées aux entrées d&apos;une porte ET, interrupteur A fermé</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>La fenêtre principale en déduit les réponses par l&apos;algèbre de Boole. Chacune ouvre son circuit&#xa0;: cliquez sur les deux interrupteurs et regardez les lampes suivre les portes, à côté de la table de vérité.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>Les façons de construire une porte XOR, déduites par l&apos;algèbre de Boole</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ Pour construire la porte XOR, cela signifie&#xa0;:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>Porte XOR&#xa0;: réalisation 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>Porte NON</translation>
     </message>
@@ -294,10 +298,6 @@ Pour construire la porte XOR, cela signifie&#xa0;:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>Porte XOR&#xa0;: réalisation 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>Porte OU</translation>

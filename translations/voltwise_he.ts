@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>שער XOR: מימוש 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>שער XOR: מימוש 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>התוכנה Voltwise היא תוכנה קטנה ללומדי אלגברה בוליאנית. היא עונה על שאלה אחת: איך בונים שער XOR משערים אחרים?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>החלון הראשי גוזר שתי תשובות, אחת משערי NOT, AND ו־OR ואחת עם שער NAND. כל תשובה פותחת את המעגל שלה: לוחצים בו על שני המפסקים ורואים איך הנוריות עוקבות אחרי השערים, לצד טבלת האמת.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>שתי הדרכים לבנות שער XOR, כפי שנגזרו באלגברה בוליאנית</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>מימוש 1: מהפכים, שערי AND ושער OR, כשמפסק A סגור</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>מימוש 2: שער OR ושער NAND שהיציאות שלהם מחוברות לכניסות של שער AND, כשמפסק A סגור</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>החלון הראשי גוזר את התשובות באלגברה בוליאנית. כל תשובה פותחת את המעגל שלה: לוחצים בו על שני המפסקים ורואים איך הנוריות עוקבות אחרי השערים, לצד טבלת האמת.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>הדרכים לבנות שער XOR, כפי שנגזרו באלגברה בוליאנית</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ To make the XOR gate, this means:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>שער XOR: מימוש 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>שער NOT</translation>
     </message>
@@ -294,10 +298,6 @@ To make the XOR gate, this means:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>שער XOR: מימוש 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>שער OR</translation>

@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>XOR गेट: विधि 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>XOR गेट: विधि 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise बूलियन बीजगणित सीखने वालों के लिए एक छोटा प्रोग्राम है। यह एक ही प्रश्न का उत्तर देता है: दूसरे गेटों से XOR गेट कैसे बनाएँ?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>मुख्य विंडो दो उत्तर निकालती है, एक NOT, AND और OR गेटों से और दूसरा एक NAND गेट से। हर उत्तर अपना परिपथ खोलता है, जहाँ आप दोनों स्विचों पर क्लिक करते हैं और सत्यमान सारणी के पास देखते हैं कि बल्ब गेटों के अनुसार कैसे जलते-बुझते हैं।</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>बूलियन बीजगणित से निकाली गईं, XOR गेट बनाने की दो विधियाँ</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>विधि 1: इन्वर्टर, AND गेट और एक OR गेट, स्विच A बंद</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>विधि 2: एक OR गेट और एक NAND गेट, जिनके निर्गत एक AND गेट के निवेशों से जुड़े हैं, स्विच A बंद</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>मुख्य विंडो बूलियन बीजगणित से उत्तर निकालती है। हर उत्तर अपना परिपथ खोलता है, जहाँ आप दोनों स्विचों पर क्लिक करते हैं और सत्यमान सारणी के पास देखते हैं कि बल्ब गेटों के अनुसार कैसे जलते-बुझते हैं।</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>बूलियन बीजगणित से निकाली गईं, XOR गेट बनाने की विधियाँ</translation>
     </message>
 </context>
 <context>
@@ -252,10 +260,6 @@ To make the XOR gate, this means:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>XOR गेट: विधि 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>NOT गेट</translation>
     </message>
@@ -293,10 +297,6 @@ To make the XOR gate, this means:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>XOR गेट: विधि 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>OR गेट</translation>

@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>Gerbang XOR: rangkaian 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>Gerbang XOR: rangkaian 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise adalah program kecil bagi siapa saja yang belajar aljabar Boolean. Program ini menjawab satu pertanyaan: bagaimana menyusun gerbang XOR dari gerbang lain?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>Jendela utama menurunkan dua jawaban, satu dari gerbang NOT, AND, dan OR, dan satu lagi dengan gerbang NAND. Masing-masing membuka rangkaiannya: klik kedua sakelar dan lihat lampu menyala dan padam mengikuti gerbang, di samping tabel kebenaran.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>Dua cara menyusun gerbang XOR, diturunkan dengan aljabar Boolean</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Rangkaian 1: inverter, gerbang AND, dan gerbang OR, dengan sakelar A tertutup</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Rangkaian 2: gerbang OR dan gerbang NAND yang keluarannya masuk ke gerbang AND, dengan sakelar A tertutup</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>Jendela utama menurunkan jawaban-jawabannya dengan aljabar Boolean. Masing-masing membuka rangkaiannya: klik kedua sakelar dan lihat lampu menyala dan padam mengikuti gerbang, di samping tabel kebenaran.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>Cara-cara menyusun gerbang XOR, diturunkan dengan aljabar Boolean</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ Jadi, untuk menyusun gerbang XOR:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>Gerbang XOR: rangkaian 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>Gerbang NOT</translation>
     </message>
@@ -294,10 +298,6 @@ Jadi, untuk menyusun gerbang XOR:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>Gerbang XOR: rangkaian 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>Gerbang OR</translation>

@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>Porta XOR: soluzione 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>Porta XOR: soluzione 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise è un piccolo programma per chi studia l&apos;algebra di Boole. Risponde a una sola domanda: come si costruisce una porta XOR con altre porte?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>La finestra principale ricava due risposte, una con porte NOT, AND e OR e una con una porta NAND. Ciascuna apre il suo circuito, dove fai clic sui due interruttori e guardi le lampadine seguire le porte, accanto alla tabella di verità.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>I due modi di costruire una porta XOR, ricavati con l&apos;algebra di Boole</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Soluzione 1: invertitori, porte AND e una porta OR, con l&apos;interruttore A chiuso</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Soluzione 2: una porta OR e una porta NAND collegate agli ingressi di una porta AND, con l&apos;interruttore A chiuso</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>La finestra principale ricava le risposte con l&apos;algebra di Boole. Ciascuna apre il suo circuito, dove fai clic sui due interruttori e guardi le lampadine seguire le porte, accanto alla tabella di verità.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>I modi di costruire una porta XOR, ricavati con l&apos;algebra di Boole</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ Per costruire la porta XOR, questo significa:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>Porta XOR: soluzione 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>Porta NOT</translation>
     </message>
@@ -294,10 +298,6 @@ Per costruire la porta XOR, questo significa:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>Porta XOR: soluzione 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>Porta OR</translation>

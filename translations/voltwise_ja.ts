@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>XOR回路：構成1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>XOR回路：構成2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwiseは、ブール代数を学ぶ人のための小さなプログラムです。ほかの論理回路からXOR回路をどう作るか、という一つの問いに答えます。</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>メインウィンドウでは答えを二つ導きます。一つはNOT回路・AND回路・OR回路によるもの、もう一つはNAND回路によるものです。それぞれの回路を開いて二つのスイッチをクリックすると、真理値表の横で、各回路の出力に合わせてランプが点灯・消灯します。</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>ブール代数で導いた、XOR回路の二つの作り方</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>構成1：NOT回路、AND回路とOR回路、スイッチAが閉じた状態</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>構成2：OR回路とNAND回路の出力をAND回路の入力につないだもの、スイッチAが閉じた状態</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>メインウィンドウでは、ブール代数で答えを導きます。それぞれの回路を開いて二つのスイッチをクリックすると、真理値表の横で、各回路の出力に合わせてランプが点灯・消灯します。</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>ブール代数で導いた、XOR回路の作り方</translation>
     </message>
 </context>
 <context>
@@ -252,10 +260,6 @@ To make the XOR gate, this means:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>XOR回路：構成1</translation>
-    </message>
-    <message>
         <source>:/gates/not.jpg</source>
         <extracomment>The picture&apos;s place among the program&apos;s resources: keep it as it is.</extracomment>
         <translation>:/gates/not.jpg</translation>
@@ -293,10 +297,6 @@ To make the XOR gate, this means:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>XOR回路：構成2</translation>
-    </message>
     <message>
         <source>:/gates/or.jpg</source>
         <extracomment>The picture&apos;s place among the program&apos;s resources: keep it as it is.</extracomment>

@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>XOR 게이트: 구현 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>XOR 게이트: 구현 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise는 불 대수를 배우는 사람을 위한 작은 프로그램입니다. “다른 게이트로 XOR 게이트를 어떻게 만들까?”라는 한 가지 질문에 답합니다.</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>기본 창은 두 가지 답을 유도합니다. 하나는 NOT, AND, OR 게이트로, 다른 하나는 NAND 게이트로 만듭니다. 각 답에서 회로를 열고 두 스위치를 클릭하면, 진리표 옆에서 램프가 게이트를 따라 켜지고 꺼집니다.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>불 대수로 유도한, XOR 게이트를 만드는 두 가지 방법</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>구현 1: NOT 게이트, AND 게이트와 OR 게이트, 스위치 A를 닫은 상태</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>구현 2: OR 게이트와 NAND 게이트의 출력을 AND 게이트의 입력에 연결, 스위치 A를 닫은 상태</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>기본 창은 불 대수로 답을 유도합니다. 각 답에서 회로를 열고 두 스위치를 클릭하면, 진리표 옆에서 램프가 게이트를 따라 켜지고 꺼집니다.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>불 대수로 유도한, XOR 게이트를 만드는 방법</translation>
     </message>
 </context>
 <context>
@@ -252,10 +260,6 @@ To make the XOR gate, this means:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>XOR 게이트: 구현 1</translation>
-    </message>
-    <message>
         <source>:/gates/not.jpg</source>
         <extracomment>The picture&apos;s place among the program&apos;s resources: keep it as it is.</extracomment>
         <translation>:/gates/not.jpg</translation>
@@ -293,10 +297,6 @@ To make the XOR gate, this means:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>XOR 게이트: 구현 2</translation>
-    </message>
     <message>
         <source>:/gates/or.jpg</source>
         <extracomment>The picture&apos;s place among the program&apos;s resources: keep it as it is.</extracomment>

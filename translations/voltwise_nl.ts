@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>XOR-poort: uitvoering 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>XOR-poort: uitvoering 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise is een klein programma voor wie booleaanse algebra leert. Het beantwoordt één vraag: hoe bouw je een XOR-poort uit andere poorten?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>Het hoofdvenster leidt twee antwoorden af, een met NIET-, EN- en OF-poorten en een met een NEN-poort. Elk opent zijn schakeling, waar je op de twee schakelaars klikt en naast de waarheidstabel ziet hoe de lampjes de poorten volgen.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>De twee manieren om een XOR-poort te bouwen, afgeleid met booleaanse algebra</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Uitvoering 1: invertors, EN-poorten en een OF-poort, met schakelaar A gesloten</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Uitvoering 2: een OF-poort en een NEN-poort die samen een EN-poort aansturen, met schakelaar A gesloten</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>Het hoofdvenster leidt de antwoorden af met booleaanse algebra. Elk opent zijn schakeling, waar je op de twee schakelaars klikt en naast de waarheidstabel ziet hoe de lampjes de poorten volgen.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>De manieren om een XOR-poort te bouwen, afgeleid met booleaanse algebra</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ Voor de XOR-poort betekent dit:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>XOR-poort: uitvoering 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>NIET-poort</translation>
     </message>
@@ -294,10 +298,6 @@ Voor de XOR-poort betekent dit:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>XOR-poort: uitvoering 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>OF-poort</translation>

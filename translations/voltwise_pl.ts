@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>Bramka XOR: realizacja 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>Bramka XOR: realizacja 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise to mały program dla uczących się algebry Boole&apos;a. Odpowiada na jedno pytanie: jak zbudować bramkę XOR z&#xa0;innych bramek?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>Okno główne wyprowadza dwie odpowiedzi: jedną z&#xa0;bramek NOT, AND i&#xa0;OR, drugą z&#xa0;bramką NAND. Każda otwiera swój układ, w&#xa0;którym klikasz dwa wyłączniki i&#xa0;obserwujesz, jak lampki podążają za bramkami, obok tablicy prawdy.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>Dwa sposoby zbudowania bramki XOR, wyprowadzone z&#xa0;algebry Boole&apos;a</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Realizacja 1: inwertery, bramki AND i&#xa0;bramka OR, wyłącznik A zamknięty</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Realizacja 2: bramka OR i&#xa0;bramka NAND podłączone do wejść bramki AND, wyłącznik A zamknięty</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>Okno główne wyprowadza odpowiedzi z algebry Boole&apos;a. Każda otwiera swój układ, w&#xa0;którym klikasz dwa wyłączniki i&#xa0;obserwujesz, jak lampki podążają za bramkami, obok tablicy prawdy.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>Sposoby zbudowania bramki XOR, wyprowadzone z algebry Boole&apos;a</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ Aby zbudować bramkę XOR, należy:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>Bramka XOR: realizacja 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>Bramka NOT</translation>
     </message>
@@ -294,10 +298,6 @@ Aby zbudować bramkę XOR, należy:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>Bramka XOR: realizacja 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>Bramka OR</translation>

@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>Porta XOR: solução 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>Porta XOR: solução 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise é um pequeno programa para quem aprende álgebra booleana. Ele responde a uma única pergunta: como montar uma porta XOR com outras portas?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>A janela principal deduz duas respostas, uma com portas NOT, AND e OR e outra com uma porta NAND. Cada uma abre o seu circuito, onde você clica nas duas chaves e vê as lâmpadas seguirem as portas, ao lado da tabela-verdade.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>As duas maneiras de montar uma porta XOR, deduzidas com álgebra booleana</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Solução 1: inversores, portas AND e uma porta OR, com a chave A fechada</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Solução 2: uma porta OR e uma porta NAND ligadas às entradas de uma porta AND, com a chave A fechada</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>A janela principal deduz as respostas com álgebra booleana. Cada uma abre o seu circuito, onde você clica nas duas chaves e vê as lâmpadas seguirem as portas, ao lado da tabela-verdade.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>As maneiras de montar uma porta XOR, deduzidas com álgebra booleana</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ Para montar a porta XOR, isso significa:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>Porta XOR: solução 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>Porta NOT</translation>
     </message>
@@ -294,10 +298,6 @@ Para montar a porta XOR, isso significa:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>Porta XOR: solução 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>Porta OR</translation>

@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>Элемент XOR: реализация 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>Элемент XOR: реализация 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise&#xa0;— небольшая программа для тех, кто изучает булеву алгебру. Она отвечает на один вопрос: как построить элемент XOR из других логических элементов?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>Главное окно выводит два ответа: один из элементов НЕ, И и ИЛИ, другой с элементом И-НЕ. Каждый открывает свою схему, где вы щёлкаете по двум ключам и смотрите, как лампы следуют за элементами, рядом с таблицей истинности.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>Два способа построить элемент XOR, выведенные с помощью булевой алгебры</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Реализация 1: инверторы, элементы И и элемент ИЛИ, ключ A замкнут</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Реализация 2: элемент ИЛИ и элемент И-НЕ, подключённые к элементу И, ключ A замкнут</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>Главное окно выводит ответы с помощью булевой алгебры. Каждый открывает свою схему, где вы щёлкаете по двум ключам и смотрите, как лампы следуют за элементами, рядом с таблицей истинности.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>Способы построить элемент XOR, выведенные с помощью булевой алгебры</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ To make the XOR gate, this means:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>Элемент XOR: реализация 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>Элемент НЕ</translation>
     </message>
@@ -294,10 +298,6 @@ To make the XOR gate, this means:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>Элемент XOR: реализация 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>Элемент ИЛИ</translation>

@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>ÖZEL VEYA kapısı: Çözüm 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>ÖZEL VEYA kapısı: Çözüm 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise, Boole cebiri öğrenenler için küçük bir programdır. Tek bir soruyu yanıtlar: Başka kapılardan bir ÖZEL VEYA kapısı nasıl kurulur?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>Ana pencere iki yanıt türetir: biri DEĞİL, VE ve VEYA kapılarıyla, öteki bir VE DEĞİL kapısıyla. Her yanıt kendi devresini açar; orada iki anahtara tıklar, doğruluk tablosunun yanında lambaların kapılara göre yanıp söndüğünü görürsünüz.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>Boole cebiriyle türetilen, ÖZEL VEYA kapısı kurmanın iki yolu</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Çözüm 1: DEĞİL kapıları, VE kapıları ve bir VEYA kapısı; A anahtarı kapalı</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Çözüm 2: çıkışları bir VE kapısının girişlerine bağlı bir VEYA ve bir VE DEĞİL kapısı; A anahtarı kapalı</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>Ana pencere yanıtları Boole cebiriyle türetir. Her yanıt kendi devresini açar; orada iki anahtara tıklar, doğruluk tablosunun yanında lambaların kapılara göre yanıp söndüğünü görürsünüz.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>Boole cebiriyle türetilen, ÖZEL VEYA kapısı kurmanın yolları</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ Buna göre ÖZEL VEYA kapısını kurmak için:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>ÖZEL VEYA kapısı: Çözüm 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>DEĞİL kapısı</translation>
     </message>
@@ -294,10 +298,6 @@ Buna göre ÖZEL VEYA kapısını kurmak için:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>ÖZEL VEYA kapısı: Çözüm 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>VEYA kapısı</translation>

@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>Елемент XOR: реалізація 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>Елемент XOR: реалізація 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise&#xa0;— невелика програма для тих, хто вивчає булеву алгебру. Вона відповідає на одне питання: як побудувати елемент XOR з&#xa0;інших логічних елементів?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>Головне вікно виводить дві відповіді: одну з&#xa0;елементів НЕ, І&#xa0;та АБО, другу з&#xa0;елементом І-НЕ. Кожна відкриває свою схему, де ви клацаєте два ключі й&#xa0;бачите, як лампи слідують за елементами, поруч із таблицею істинності.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>Два способи побудувати елемент XOR, виведені за допомогою булевої алгебри</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Реалізація 1: інвертори, елементи І&#xa0;та елемент АБО, ключ A замкнений</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Реалізація 2: елемент АБО та елемент І-НЕ, під’єднані до елемента І, ключ A замкнений</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>Головне вікно виводить відповіді за допомогою булевої алгебри. Кожна відкриває свою схему, де ви клацаєте два ключі й&#xa0;бачите, як лампи слідують за елементами, поруч із таблицею істинності.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>Способи побудувати елемент XOR, виведені за допомогою булевої алгебри</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ To make the XOR gate, this means:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>Елемент XOR: реалізація 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>Елемент НЕ</translation>
     </message>
@@ -294,10 +298,6 @@ To make the XOR gate, this means:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>Елемент XOR: реалізація 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>Елемент АБО</translation>

@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>Cổng XOR: cách 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>Cổng XOR: cách 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise là một chương trình nhỏ dành cho người học đại số Boole. Chương trình trả lời một câu hỏi: làm thế nào để tạo cổng XOR từ các cổng khác?</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>Cửa sổ chính suy ra hai cách: một cách dùng các cổng NOT, AND và OR, một cách dùng cổng NAND. Mỗi cách mở mạch của nó; ở đó bạn nhấp vào hai công tắc và xem các đèn sáng, tắt theo các cổng, bên cạnh bảng chân lí.</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>Hai cách tạo cổng XOR, suy ra bằng đại số Boole</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>Cách 1: các cổng NOT, các cổng AND và một cổng OR, công tắc A đóng</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>Cách 2: một cổng OR và một cổng NAND nối vào các đầu vào của một cổng AND, công tắc A đóng</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>Cửa sổ chính suy ra các cách bằng đại số Boole. Mỗi cách mở mạch của nó; ở đó bạn nhấp vào hai công tắc và xem các đèn sáng, tắt theo các cổng, bên cạnh bảng chân lí.</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>Các cách tạo cổng XOR, suy ra bằng đại số Boole</translation>
     </message>
 </context>
 <context>
@@ -253,10 +261,6 @@ Vậy, để tạo cổng XOR:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>Cổng XOR: cách 1</translation>
-    </message>
-    <message>
         <source>NOT gate</source>
         <translation>Cổng NOT</translation>
     </message>
@@ -294,10 +298,6 @@ Vậy, để tạo cổng XOR:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>Cổng XOR: cách 2</translation>
-    </message>
     <message>
         <source>OR gate</source>
         <translation>Cổng OR</translation>

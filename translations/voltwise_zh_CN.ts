@@ -70,6 +70,14 @@
         <extracomment>Screen readers speak this between the parts of what changed after a switch moved (&quot;switch A: closed, A: on, Out: on&quot;): the mark your language writes between such short statements, with its spacing. English has a comma and a space; Japanese 、 and Chinese ， have none.</extracomment>
         <translation>，</translation>
     </message>
+    <message>
+        <source>XOR gate: Implementation 1</source>
+        <translation>异或门：方案 1</translation>
+    </message>
+    <message>
+        <source>XOR gate: Implementation 2</source>
+        <translation>异或门：方案 2</translation>
+    </message>
 </context>
 <context>
     <name>Lamp</name>
@@ -108,14 +116,6 @@
         <translation>Voltwise 是一个供学习布尔代数的人使用的小程序。它只回答一个问题：如何用其他逻辑门构成异或门？</translation>
     </message>
     <message>
-        <source>The main window derives two answers, one from NOT, AND and OR gates and one with a NAND gate. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
-        <translation>主窗口推导出两种答案：一种用非门、与门和或门，另一种用与非门。每种答案都可以打开对应的电路：单击两个开关，就能在真值表旁看到灯随各个门的输出亮灭。</translation>
-    </message>
-    <message>
-        <source>The two ways to build an XOR gate, derived with Boolean algebra</source>
-        <translation>用布尔代数推导出的两种构成异或门的方法</translation>
-    </message>
-    <message>
         <source>Implementation 1: inverters, AND gates and an OR gate, with switch A closed</source>
         <translation>方案 1：非门、与门和一个或门，开关 A 闭合</translation>
     </message>
@@ -123,6 +123,14 @@
         <source>Implementation 2: an OR gate and a NAND gate feeding an AND gate, with switch A closed</source>
         <extracomment>&quot;Feeding&quot; as in logic circuits: the two gates&apos; outputs are connected to the AND gate&apos;s inputs. Not a word for supplying power.</extracomment>
         <translation>方案 2：一个或门和一个与非门，其输出接到一个与门的输入，开关 A 闭合</translation>
+    </message>
+    <message>
+        <source>The main window derives the answers with Boolean algebra. Each opens its circuit, where you click the two switches and watch the lamps follow the gates, beside the truth table.</source>
+        <translation>主窗口用布尔代数推导出答案。每种答案都可以打开对应的电路：单击两个开关，就能在真值表旁看到灯随各个门的输出亮灭。</translation>
+    </message>
+    <message>
+        <source>The ways to build an XOR gate, derived with Boolean algebra</source>
+        <translation>用布尔代数推导出的构成异或门的方法</translation>
     </message>
 </context>
 <context>
@@ -252,10 +260,6 @@ To make the XOR gate, this means:
 <context>
     <name>fXOR1</name>
     <message>
-        <source>XOR gate: Implementation 1</source>
-        <translation>异或门：方案 1</translation>
-    </message>
-    <message>
         <source>:/gates/not.jpg</source>
         <extracomment>The picture&apos;s place among the program&apos;s resources: keep it as it is.</extracomment>
         <translation>:/gates/not.jpg</translation>
@@ -293,10 +297,6 @@ To make the XOR gate, this means:
 </context>
 <context>
     <name>fXOR2</name>
-    <message>
-        <source>XOR gate: Implementation 2</source>
-        <translation>异或门：方案 2</translation>
-    </message>
     <message>
         <source>:/gates/or.jpg</source>
         <extracomment>The picture&apos;s place among the program&apos;s resources: keep it as it is.</extracomment>

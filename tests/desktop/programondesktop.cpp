@@ -133,8 +133,8 @@ std::optional<Window> ProgramOnDesktop::showCircuit(int which)
     if (!click(showButton(which)))
         return std::nullopt;
     // In the language of a translation that the test has installed, if any.
-    const QByteArray form = circuitForm(which).toLatin1();
-    auto window = waitForWindow(QCoreApplication::translate(form, qPrintable(circuitTitle(which))));
+    auto window = waitForWindow(
+        QCoreApplication::translate("CircuitWindow", qPrintable(circuitTitle(which))));
     if (!window || !waitUntilActive(*window))
         return std::nullopt;
     // Shown means drawn: both switches can be told open or closed.

@@ -141,7 +141,7 @@ void CircuitsDesktopTest::hidesCircuit()
     QCOMPARE(namesOf(programWindows()), QStringList{mainTitle});
     QCOMPARE(m_program.state(), QProcess::Running);
 
-    // The main window takes clicks again, and the other circuit opens at its
+    // The main window takes clicks again, and the next circuit opens at its
     // own place, not where this one was.
     QVERIFY(waitUntilActive(m_main));
     const auto other = showCircuit(otherCircuit(which));
