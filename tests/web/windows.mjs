@@ -80,8 +80,11 @@ async function closeCircuit(circuit) {
 async function chooseMenu(menu, item) {
     const explanation = await windowTitled(page, mainTitle);
     const menus = { File: 24, Help: 64 };
+    const before = (await windows(page)).length;
     await clickInside(page, explanation, { x: menus[menu], y: Math.floor(menuBar / 2) });
-    await new Promise(resolve => setTimeout(resolve, 300));
+    // As a pupil does, the item is chosen once the menu is seen.
+    await waitFor(page, () => windows(page).then(all => all.length > before && all.at(-1).drawn), 5000,
+                  `no ${menu} menu`);
     await clickInside(page, explanation, { x: menus[menu] + 10, y: menuBar + 14 + 26 * item });
 }
 
