@@ -42,14 +42,31 @@ QByteArray argumentAfter(int argc, char *argv[], const char *name)
     return {};
 }
 
+#if defined(Q_OS_WASM)
+// A page has no displays to name: Qt could not start on it.
 QByteArray failureLine()
 {
-#ifdef Q_OS_WASM
-    // A page has no displays to name: Qt could not start on it.
     return "voltwise: Qt's platform plugin \"wasm\" cannot start on this page\n";
-#endif
-    const QByteArray platform = platformArgument.isEmpty() ? qgetenv("QT_QPA_PLATFORM")
-                                                           : platformArgument;
+}
+#else
+QByteArray chosenPlatform()
+{
+    return platformArgument.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platformArgument;
+}
+
+#if defined(Q_OS_WIN)
+// Windows names its desktop by no variable: the line names the plugin.
+QByteArray failureLine()
+{
+    const QByteArray platform = chosenPlatform();
+    return "voltwise: Qt platform plugin \""
+        + (platform.isEmpty() ? QByteArray("windows") : platform)
+        + "\" cannot start on this desktop\n";
+}
+#else
+QByteArray failureLine()
+{
+    const QByteArray platform = chosenPlatform();
     const QByteArray x11 = displayArgument.isEmpty() ? qgetenv("DISPLAY") : displayArgument;
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
 
@@ -70,6 +87,8 @@ QByteArray failureLine()
         line += tried.join(" or ");
     return line + '\n';
 }
+#endif
+#endif
 
 void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
