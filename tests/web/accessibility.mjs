@@ -11,11 +11,13 @@
 //
 // Usage: node accessibility.mjs chromium|firefox PAGE-FOLDER LINUX-PICTURES
 
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
-    checks, clickInside, expect, gone, launch, linuxBuild, middle, open, serve, waitFor, windowTitled,
+    checks, clickInside, differingPixels, expect, gone, launch, linuxBuild, middle, open, picture, pixels,
+    serve, waitFor, windowTitled,
 } from './webpage.mjs';
 
 const [browserName, pageFolder, linuxFolder] = process.argv.slice(2);
@@ -135,6 +137,32 @@ async function waitForState(circuit, a, b) {
 
 // Moves a switch and checks what the tree and the live region then say:
 // the switch's new name, then the lamps that changed, in the lamps' order.
+async function showCircuit(circuit) {
+    await clickInside(page, await windowTitled(page, mainTitle),
+                      { x: circuit.show.x, y: circuit.show.y + menuBar });
+    return windowTitled(page, circuit.title);
+}
+
+// The whole page with the first circuit shown and its switch A closed, the
+// pointer out of the way; the circuit is then closed again.
+async function pageWithSwitchClosed() {
+    const [circuit] = linux.circuits;
+    const window = await showCircuit(circuit);
+    await page.keyboard.press('a');
+    const closed = await picture(page, join(linux.folder, `implementation${circuit.number}-10.png`));
+    await waitFor(page, async () => differingPixels(await pixels(page, circuit.title), closed) === 0, 5000,
+                  'switch A drawn closed');
+    await page.mouse.move(0, 0);
+    const folder = mkdtempSync(join(tmpdir(), 'voltwise-'));
+    await page.screenshot({ path: join(folder, 'page.png') });
+    const shown = await picture(page, join(folder, 'page.png'));
+    rmSync(folder, { recursive: true });
+    await page.keyboard.press('a');
+    await clickInside(page, window, middle(linux.places[circuit.form].btClose));
+    await gone(page, circuit.title);
+    return shown;
+}
+
 async function toggle(circuit, state, letter, how) {
     const before = stateNames(circuit, state.a, state.b);
     state[letter.toLowerCase()] = !state[letter.toLowerCase()];
@@ -153,7 +181,8 @@ async function toggle(circuit, state, letter, how) {
 }
 
 await checks([
-    ['the screen reader mode is turned on by its button, found in the tree', async () => {
+    ['the screen reader mode, turned on by its button in the tree, changes nothing on the page', async () => {
+        const before = await pageWithSwitchClosed();
         const [button] = await find('button', 'Enable Screen Reader');
         expect(button, 'no button "Enable Screen Reader"');
         await button.press();
@@ -164,6 +193,8 @@ await checks([
         }, 5000, () => `one live region, not ${regions.length}`);
         const { live, atomic } = regions[0].properties;
         expect(live === 'polite' && atomic === true, `the region is live ${live}, atomic ${atomic}`);
+        const differing = differingPixels(await pageWithSwitchClosed(), before);
+        expect(differing === 0, `${differing} pixels of the page differ with the mode on`);
         // Notes each text as the region is given it, as a screen reader hears it.
         await page.evaluate(() => {
             const region = document.getElementById('qt-shadow-container').shadowRoot
@@ -185,9 +216,7 @@ await checks([
         }
     }],
     ...linux.circuits.map(circuit => [`"${circuit.title}": its switches and lamps tell every change`, async () => {
-        await clickInside(page, await windowTitled(page, mainTitle),
-                          { x: circuit.show.x, y: circuit.show.y + menuBar });
-        const window = await windowTitled(page, circuit.title);
+        const window = await showCircuit(circuit);
         const state = { a: false, b: false };
         await waitForState(circuit, false, false);
         for (const letter of ['A', 'B']) {
