@@ -17,18 +17,21 @@
 # configure line, emscripten version and set of our patches to Qt; a later
 # run reuses it.
 #
-# Usage: browser.sh [serve | test | screenshots]
+# Usage: browser.sh [serve | test | screenshots | bench [--runs N] [--browser chromium|firefox]]
 # With "serve": then serves the page on http://127.0.0.1:8030/ until ended.
 # With "test": then runs the web tests (ctest -L web) in Chromium and Firefox,
 # against the Linux build's windows, which this builds with its tests first,
 # as scripts/setup.sh test does. With "screenshots": then makes the README's
-# pictures of the browser windows, in docs/browser/.
+# pictures of the browser windows, in docs/browser/. With "bench": then
+# builds a bare Qt program for the browser beside it and measures the two
+# (bench/web/run.mjs): the files' sizes and the first paint, cold and warm.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
 command=${1:-}
-case $command in '' | serve | test | screenshots | inside-root) ;; *)
-    echo "usage: browser.sh [serve | test | screenshots]" >&2
+usage="usage: browser.sh [serve | test | screenshots | bench [--runs N] [--browser chromium|firefox]]"
+case $command in '' | serve | test | screenshots | bench | inside-root) ;; *)
+    echo "$usage" >&2
     exit 2
     ;;
 esac
@@ -82,7 +85,7 @@ if [ "$codename" = bookworm ]; then
     fi
     [ "$command" != test ] && [ "$command" != screenshots ] || linux_pictures
     debian_root_run "$root" VOLTWISE_CACHE=/voltwise-cache "${npm_ca[@]}" \
-        bash /voltwise/scripts/browser.sh inside-root ${command:+"$command"}
+        bash /voltwise/scripts/browser.sh inside-root "$@"
     leave_root
     trap - EXIT
     [ "$command" != serve ] || serve
@@ -95,8 +98,11 @@ fi
 inside_root=
 if [ "$command" = inside-root ]; then
     inside_root=1
-    command=${2:-}
+    shift
+    command=${1:-}
 fi
+# Only the benchmark takes options.
+[ "$command" = bench ] || [ $# -le 1 ] || { echo "$usage" >&2; exit 2; }
 
 scripts/install-missing.sh emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools \
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libgl-dev dpkg-dev python3-fonttools \
@@ -196,14 +202,29 @@ sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" \
 (cd "$out" && zip -q -r -X "$name.zip" "$name")
 echo "Written: $out/$name.zip"
 
+# puppeteer-core from npm, at the versions of the lock file, drives
+# Debian's browsers; it downloads no browser of its own.
+browser_drivers() {
+    scripts/install-missing.sh chromium firefox-esr nodejs npm
+    (cd tests/web && npm ci --no-audit --no-fund)
+}
+
 case $command in
     serve) [ -n "$inside_root" ] || serve ;;
+    bench)
+        # The yardstick, served with the very same page.
+        EMSDK=$qt/emsdk cmake --build "$out/build" --target voltwise_webbaseline --parallel "$(nproc)"
+        baseline=$out/bench-baseline
+        rm -rf "$baseline"
+        mkdir -p "$baseline"
+        cp "$out"/build/bench/web/{voltwise.js,voltwise.wasm,qtloader.js} "$stage"/{index.html,favicon.png} \
+            "$baseline/"
+        browser_drivers
+        node bench/web/run.mjs "$stage" "$baseline" "${@:2}"
+        ;;
     test | screenshots)
         [ -n "$inside_root" ] || linux_pictures
-        # puppeteer-core from npm, at the versions of the lock file, drives
-        # Debian's browsers; it downloads no browser of its own.
-        scripts/install-missing.sh chromium firefox-esr nodejs npm
-        (cd tests/web && npm ci --no-audit --no-fund)
+        browser_drivers
         if [ "$command" = test ]; then
             ctest --test-dir "$out/build" -L web --output-on-failure --no-tests=error
         else

@@ -18,7 +18,8 @@ const types = {
 };
 
 // Serves the folder on a free port of 127.0.0.1, noting every path asked for.
-export async function serve(folder) {
+// With maxAge (seconds), the browser may keep the files that long.
+export async function serve(folder, { maxAge } = {}) {
     const files = new Set(readdirSync(folder));
     const asked = [];
     const server = createServer((request, response) => {
@@ -28,7 +29,10 @@ export async function serve(folder) {
             response.writeHead(404).end();
             return;
         }
-        response.writeHead(200, { 'Content-Type': types[extname(name)] ?? 'application/octet-stream' });
+        response.writeHead(200, {
+            'Content-Type': types[extname(name)] ?? 'application/octet-stream',
+            ...(maxAge ? { 'Cache-Control': `max-age=${maxAge}` } : {}),
+        });
         response.end(readFileSync(join(folder, name)));
     });
     await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
