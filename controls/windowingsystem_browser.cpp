@@ -66,12 +66,15 @@ QFont::HintingPreference textHinting()
 }
 
 // A page lends Qt none of the browser's or the machine's fonts: the program
-// brings the faces that its layouts are measured in, and for Chinese,
-// Japanese and Korean a face cut down to the characters their translations
-// use, which Qt falls back on for those scripts.
+// brings the faces that its layouts are measured in, as on Windows (DejaVu
+// Sans for Arabic and Vietnamese, Noto Sans Devanagari for Hindi), and for
+// Chinese, Japanese and Korean a face cut down to the characters their
+// translations use, which Qt falls back on for those scripts.
 void provideFonts()
 {
-    for (const char *face : {"LiberationSans-Regular", "LiberationSans-Bold", "DejaVuSansMono"})
+    for (const char *face :
+         {"LiberationSans-Regular", "LiberationSans-Bold", "DejaVuSans", "DejaVuSans-Bold",
+          "DejaVuSansMono", "NotoSansDevanagari-Regular", "NotoSansDevanagari-Bold"})
         addFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face)));
     for (const char *language : {"zh_CN", "ja", "ko"})
         addFont(QStringLiteral(":/fonts/NotoSansCJK-%1.otf").arg(QLatin1String(language)));

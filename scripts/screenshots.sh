@@ -152,6 +152,27 @@ if [ -n "$every_state" ]; then
         window_gone "$title"
         origin "$main"
     done
+    # The explanation window in the languages whose scripts take faces of
+    # their own: Devanagari, Arabic (right to left), Vietnamese's letters.
+    kill "$program"
+    wait "$program" 2>/dev/null || true
+    for language in hi_IN ar_EG vi_VN; do
+        LANG=$language.UTF-8 LC_ALL=$language.UTF-8 LANGUAGE= build/voltwise &
+        program=$!
+        wait_for 10 eval 'main=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n 1) && [ -n "$main" ]' \
+            || { echo "FAIL: no window of the program in $language" >&2; exit 1; }
+        origin "$main"
+        designed "$places" fVoltwise Memo2
+        # Right to left, the second memo's far corner is on the left.
+        corner_x=$((X + DESIGNED_X + DESIGNED_W - 16))
+        [ "$language" != ar_EG ] || corner_x=$((X + $(xwininfo -id "$main" | sed -n 's/.*Width: *//p') - DESIGNED_X - DESIGNED_W + 16))
+        await_colour "$corner_x" $((Y + menu_bar + DESIGNED_Y + DESIGNED_H - 20)) FFFBF0
+        info=$(xwininfo -id "$main")
+        import -window root -crop "$(sed -n 's/.*Width: *//p' <<<"$info")x$(sed -n 's/.*Height: *//p' <<<"$info")+$X+$Y" \
+            +repage "$out/explanation-${language%_*}.png"
+        kill "$program"
+        wait "$program" 2>/dev/null || true
+    done
     exit 0
 fi
 shoot "Logic gates: XOR" explanation.png

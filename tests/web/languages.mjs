@@ -4,7 +4,8 @@
 
 // The program speaks the first of the browser's languages that it has a
 // translation for, as it speaks the desktop's on Linux; a region it has no
-// translation for takes none of another region's.
+// translation for takes none of another region's. Hindi, Arabic and
+// Vietnamese, whose letters take faces the program brings, look as on Linux.
 //
 // Usage: node languages.mjs chromium|firefox PAGE-FOLDER LINUX-PICTURES
 
@@ -12,7 +13,8 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
-    checks, clickInside, colourAt, expect, launch, linuxBuild, open, pixels, serve, waitFor, windowTitled,
+    checks, clickInside, colourAt, differingPixels, expect, launch, linuxBuild, open, picture, pixels, serve,
+    waitFor, windowTitled,
 } from './webpage.mjs';
 
 const [browserName, pageFolder, linuxFolder] = process.argv.slice(2);
@@ -41,7 +43,14 @@ const cases = [
     [['pt-PT', 'pt', 'de'], 'de'],
 ];
 
-await checks(cases.map(([languages, language]) => [
+// Scripts that take faces of their own, drawn as the Linux build draws them.
+// Qt 6.8 here breaks one line of the Vietnamese memo a word earlier than
+// Qt 6.4 on Linux, where the line fills the memo to its last pixel: there
+// the window is held against Linux's above the memos, where the title and
+// the labels show the letters in both of the faces.
+const scripts = [[['hi-IN', 'hi'], 'hi', true], [['ar-EG', 'ar'], 'ar', true], [['vi-VN', 'vi'], 'vi', false]];
+
+await checks([...cases.map(([languages, language]) => [
     `a browser asking for ${languages.join(', ')} gets ${language ?? 'English'}`, async () => {
         const browser = await launch(browserName, languages);
         try {
@@ -59,5 +68,29 @@ await checks(cases.map(([languages, language]) => [
         } finally {
             await browser.close();
         }
-    }]));
+    }]),
+    ...scripts.map(([languages, language, whole]) => [
+        `a browser asking for ${languages.join(', ')} shows its letters as on Linux`, async () => {
+            const browser = await launch(browserName, languages);
+            try {
+                const page = await open(browser, server.url);
+                const title = translated(language, mainTitle);
+                const main = await windowTitled(page, title);
+                const file = join(linux.folder, `explanation-${language}.png`);
+                const linuxImage = await picture(page, file);
+                const menuBar = Math.round(main.client.height - linux.places.fVoltwise.fVoltwise.height);
+                const aboveMemos = { x: 0, y: 0, width: linuxImage.width, height: menuBar + linux.places.fVoltwise.Memo1.y };
+                let differing;
+                await waitFor(page, async () => {
+                    const browserImage = await pixels(page, title);
+                    differing = whole || browserImage.width !== linuxImage.width
+                        ? differingPixels(browserImage, linuxImage)
+                        : differingPixels(browserImage, linuxImage, aboveMemos);
+                    return differing === 0;
+                }, 5000, () => `the explanation window like ${file}${whole ? '' : ' above the memos'} (${differing} pixels differ)`);
+            } finally {
+                await browser.close();
+            }
+        }]),
+]);
 server.close();
