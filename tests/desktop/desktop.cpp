@@ -170,13 +170,13 @@ std::optional<Window> waitForWindow(const QString &name)
     return window;
 }
 
-std::optional<Window> waitForFramed(const QString &name)
+std::optional<Window> waitForFramed(const QString &name, int ms)
 {
     std::optional<Window> window;
     const auto framed = [&] {
         return (window = windowNamed(name)) && !frameExtents(*window).isNull();
     };
-    if (!QTest::qWaitFor(framed, responseMs))
+    if (!QTest::qWaitFor(framed, ms))
         return std::nullopt;
     return window;
 }

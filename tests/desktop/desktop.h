@@ -28,6 +28,9 @@ namespace Desktop {
 constexpr int responseMs = 5000;
 // Nothing we wait to not happen needs longer than this to happen.
 constexpr int quietMs = 800;
+// Wine's own start in a fresh prefix, beside other tests on two cores, took
+// longer than responseMs before the program's first window could appear.
+constexpr int wineStartMs = 4 * responseMs;
 
 const QString mainTitle = QStringLiteral("Logic gates: XOR");
 
@@ -87,7 +90,7 @@ std::optional<Window> waitForWindow(const QString &name);
 
 // Once the window manager has framed it: until then it may still move the
 // window.
-std::optional<Window> waitForFramed(const QString &name);
+std::optional<Window> waitForFramed(const QString &name, int ms = responseMs);
 
 bool waitUntilGone(const QString &name);
 

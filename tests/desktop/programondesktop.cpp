@@ -55,8 +55,8 @@ void ProgramOnDesktop::startProgram()
     m_program.start();
     QVERIFY2(m_program.waitForStarted(responseMs), qPrintable(m_program.errorString()));
     // In the language of a translation that the test has installed, if any.
-    const auto main = waitForFramed(
-        QCoreApplication::translate("fVoltwise", qPrintable(mainTitle)));
+    const auto main = waitForFramed(QCoreApplication::translate("fVoltwise", qPrintable(mainTitle)),
+                                    underWine() ? wineStartMs : responseMs);
     QVERIFY2(main, "the main window never appeared");
     m_main = *main;
     QVERIFY2(waitUntilActive(m_main), "the main window never got the input focus");
