@@ -7,6 +7,8 @@
 
 #include "windowingsystem.h"
 
+#include "builtinfaces.h"
+
 #include <QDialog>
 #include <QFontDatabase>
 #include <QLocale>
@@ -16,12 +18,6 @@
 #include <QWindow>
 
 namespace {
-
-void addFont(const QString &file)
-{
-    if (QFontDatabase::addApplicationFont(file) < 0)
-        qFatal("Cannot load the font %s", qPrintable(file));
-}
 
 // Chinese, Japanese and Korean write many of the same characters, each in
 // its own shapes: the Han characters take the face of the first of these
@@ -66,18 +62,15 @@ QFont::HintingPreference textHinting()
 }
 
 // A page lends Qt none of the browser's or the machine's fonts: the program
-// brings the faces that its layouts are measured in, as on Windows (DejaVu
-// Sans for Arabic and Vietnamese, Noto Sans Devanagari for Hindi), and for
-// Chinese, Japanese and Korean a face cut down to the characters their
-// translations use, which Qt falls back on for those scripts.
+// brings the faces that Windows gets too, and for Chinese, Japanese and
+// Korean a face cut down to the characters their translations use, which Qt
+// falls back on for those scripts.
 void provideFonts()
 {
-    for (const char *face :
-         {"LiberationSans-Regular", "LiberationSans-Bold", "DejaVuSans", "DejaVuSans-Bold",
-          "DejaVuSansMono", "NotoSansDevanagari-Regular", "NotoSansDevanagari-Bold"})
-        addFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face)));
+    BuiltInFaces::addAll();
     for (const char *language : {"zh_CN", "ja", "ko"})
-        addFont(QStringLiteral(":/fonts/NotoSansCJK-%1.otf").arg(QLatin1String(language)));
+        BuiltInFaces::add(
+            QStringLiteral(":/fonts/NotoSansCJK-%1.otf").arg(QLatin1String(language)));
     QFontDatabase::addApplicationFallbackFontFamily(QChar::Script_Han, hanFamily());
     for (QChar::Script kana : {QChar::Script_Hiragana, QChar::Script_Katakana})
         QFontDatabase::addApplicationFallbackFontFamily(kana, QStringLiteral("Noto Sans CJK JP"));

@@ -4,8 +4,9 @@
 
 #include "windowingsystem.h"
 
+#include "builtinfaces.h"
+
 #include <QDialog>
-#include <QFontDatabase>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
@@ -38,15 +39,7 @@ QFont::HintingPreference textHinting()
 // Linux does.
 void provideFonts()
 {
-    // DejaVu Sans is the face for Arabic and for Vietnamese, and Noto Sans
-    // Devanagari Hindi's, as on Linux.
-    for (const char *face :
-         {"LiberationSans-Regular", "LiberationSans-Bold", "DejaVuSans", "DejaVuSans-Bold",
-          "DejaVuSansMono", "NotoSansDevanagari-Regular", "NotoSansDevanagari-Bold"}) {
-        const QString file = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face));
-        if (QFontDatabase::addApplicationFont(file) < 0)
-            qFatal("Cannot load the font %s", qPrintable(file));
-    }
+    BuiltInFaces::addAll();
 }
 
 // Windows tells Qt the frame of its style as soon as the window exists.

@@ -6,8 +6,8 @@
 // Qt program built with the same Qt for WebAssembly, showing one window of
 // the explanation window's shape, from the same form, at its place. Nothing
 // of Voltwise's own: no fonts of its own (Qt's are enough for English), no
-// translations, no circuit windows, and no Asyncify, since it never waits in
-// a nested event loop. What Voltwise costs beyond it is Voltwise's own.
+// translations and no circuit windows. What Voltwise costs beyond it is
+// Voltwise's own.
 
 #include "ui_voltwise.h"
 
