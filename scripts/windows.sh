@@ -145,7 +145,11 @@ echo "Static Qt for Windows: $qt"
 # Where the zip, the MSI and the source archive are published side by side;
 # README.txt and the MSI's Apps entry name it.
 download_url=${VOLTWISE_DOWNLOAD_URL:-https://voltwise.github.io/download/}
+# The cached Qt remembers the MinGW toolchain file by the path of the clone
+# that built it, which may since have gone; without it CMake silently takes
+# the machine's own g++. So this clone's file is named every time.
 "$qt/bin/qt-cmake" -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH="$host_qt" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
 cmake --build "$out/build" --parallel "$(nproc)"
 x86_64-w64-mingw32-strip -o "$out/voltwise.exe" "$out/build/voltwise.exe"
