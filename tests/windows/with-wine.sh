@@ -89,7 +89,8 @@ touch "$work/before"
 export VOLTWISE_UNDER_WINE=1 VOLTWISE_PROGRAM=$here/voltwise-under-wine.sh
 bash "$here/../desktop/with-desktop.sh" "$@"
 status=$?
-wineserver -w
+# The program's starts leave a wineserver that never ends by itself.
+wineserver -k 2>/dev/null
 
 # Wine keeps its registry in the prefix's top folder; the program's
 # Windows side is drive_c, where only Wine's own folders may change.
