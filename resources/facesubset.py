@@ -14,6 +14,7 @@ that Qt itself puts into a text.
 """
 
 import sys
+import unicodedata
 import xml.etree.ElementTree as ElementTree
 
 from fontTools import subset
@@ -25,7 +26,9 @@ QT_ADDS = "\u2026\u25cc"
 
 def characters_of(text_file):
     root = ElementTree.parse(text_file).getroot()
-    return {c for part in root.itertext() for c in part if c.isprintable()}
+    # No-break spaces and marks of direction are drawn too: only control
+    # characters are not.
+    return {c for part in root.itertext() for c in part if unicodedata.category(c) != "Cc"}
 
 
 def main():
@@ -35,7 +38,7 @@ def main():
         characters |= characters_of(text_file)
     options = subset.Options()
     # The pixels must stay those of the whole face on Linux: its hinting, all
-    # its names, and every feature that shapes Arabic and Devanagari stay.
+    # its names, and every layout feature stay.
     options.hinting = True
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
