@@ -194,7 +194,14 @@ class ScreenReaderTest:
                      f"Tab did not reach Show button {after + 1}", RESPONSE_SECONDS)
         self.heard_quiet()
         mark, events = self.speech.mark(), self.events.mark()
-        xdotool("key", "space")
+        # Orca echoes a key as it goes down and the button opens the window
+        # as it comes up, as under a user's finger. Pressed at once, a busy
+        # Orca echoed the key after the window's title and cut off the Close
+        # button that it was about to say.
+        xdotool("keydown", "space")
+        wait_for(lambda: self.speech.mark() != mark, "Orca did not echo the Space key",
+                 RESPONSE_SECONDS)
+        xdotool("keyup", "space")
         x_window(TITLES[implementation])
         said = self.heard(mark, [TITLES[implementation], CLOSE],
                           f"opening window {implementation}")
