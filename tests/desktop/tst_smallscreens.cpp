@@ -183,10 +183,11 @@ void SmallScreensTest::start(bool panel)
 {
     if (panel)
         m_panel = std::make_unique<TopPanel>(panelHeight);
-    const int freeTop = panel ? panelHeight : 0;
-    QVERIFY(QTest::qWaitFor([&] { return workArea().top() == freeTop; }, responseMs));
+    // Until the window manager has told its first work area, there is none.
+    const QRect expected = m_screen.adjusted(0, panel ? panelHeight : 0, 0, 0);
+    QTest::qWaitFor([&] { return workArea() == expected; }, responseMs);
     m_free = workArea();
-    QCOMPARE(m_free, m_screen.adjusted(0, freeTop, 0, 0));
+    QCOMPARE(m_free, expected);
     startProgram();
 }
 
@@ -194,7 +195,7 @@ void SmallScreensTest::cleanup()
 {
     ProgramOnDesktop::cleanup();
     m_panel.reset();
-    QVERIFY(QTest::qWaitFor([] { return workArea().top() == 0; }, responseMs));
+    QVERIFY(QTest::qWaitFor([&] { return workArea() == m_screen; }, responseMs));
 }
 
 // Inside the free area; at its designed place and size where that lies
