@@ -20,9 +20,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRawFont>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -100,7 +102,8 @@ static DrawLetter inFont(const QFont &font)
 }
 
 // As the memo shows the letter: in its face, or in the window's where the
-// program sets it so.
+// memo's face lacks it, as the program formats a memo's letters
+// (memosDrawEachLetterInAFaceThatHasIt holds that the program's memos are so).
 static DrawLetter inMemo(const QPlainTextEdit *memo)
 {
     const QFont font = memo->font();
@@ -134,6 +137,7 @@ private slots:
     void initTestCase();
     void everyLetterReadsAsItself_data();
     void everyLetterReadsAsItself();
+    void memosDrawEachLetterInAFaceThatHasIt();
     void theCheckSeesLiberationsHookAsAnAcute_data();
     void theCheckSeesLiberationsHookAsAnAcute();
 
@@ -208,6 +212,36 @@ void VietnameseLettersTest::everyLetterReadsAsItself()
     QFETCH(DrawLetter, draw);
     const QStringList alike = lettersAlike(draw);
     QVERIFY2(alike.isEmpty(), qPrintable(QStringLiteral("read alike: ") + alike.join(u' ')));
+}
+
+// A letter drawn in a face that lacks it is put together from a letter and
+// marks, which is where ổ and ố come to read alike; the memos' face lacks some
+// of the letters their texts hold.
+void VietnameseLettersTest::memosDrawEachLetterInAFaceThatHasIt()
+{
+    QList<QPlainTextEdit *> memos = fVoltwise->findChildren<QPlainTextEdit *>();
+    for (const CircuitEntry &circuit : circuits)
+        memos << circuit.window()->findChildren<QPlainTextEdit *>();
+    int lackedByTheMemoFace = 0;
+    for (const QPlainTextEdit *memo : std::as_const(memos)) {
+        const QRawFont memoFace = QRawFont::fromFont(memo->font());
+        const QString text = memo->toPlainText();
+        for (int i = 0; i < text.size(); ++i) {
+            if (text.at(i).unicode() <= 0x7F || text.at(i).isSpace())
+                continue;
+            lackedByTheMemoFace += !memoFace.supportsCharacter(text.at(i));
+            QTextCursor cursor(memo->document());
+            cursor.setPosition(i + 1);
+            const QFont font = cursor.charFormat().font().resolve(memo->font());
+            QVERIFY2(QRawFont::fromFont(font).supportsCharacter(text.at(i)),
+                     qPrintable(QStringLiteral("%1: %2 (U+%3, at %4) in %5")
+                                    .arg(memo->objectName(), text.at(i))
+                                    .arg(text.at(i).unicode(), 4, 16, QLatin1Char('0'))
+                                    .arg(i)
+                                    .arg(describe(font))));
+        }
+    }
+    QVERIFY2(lackedByTheMemoFace > 0, "no memo holds a letter its face lacks: nothing was checked");
 }
 
 // The faces the Vietnamese windows had before: Liberation Sans for the
