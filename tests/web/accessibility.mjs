@@ -154,9 +154,13 @@ async function pageWithSwitchClosed() {
                   'switch A drawn closed');
     await page.mouse.move(0, 0);
     const folder = mkdtempSync(join(tmpdir(), 'voltwise-'));
-    await page.screenshot({ path: join(folder, 'page.png') });
-    const shown = await picture(page, join(folder, 'page.png'));
-    rmSync(folder, { recursive: true });
+    let shown;
+    try {
+        await page.screenshot({ path: join(folder, 'page.png') });
+        shown = await picture(page, join(folder, 'page.png'));
+    } finally {
+        rmSync(folder, { recursive: true });
+    }
     await page.keyboard.press('a');
     await clickInside(page, window, middle(linux.places[circuit.form].btClose));
     await gone(page, circuit.title);
