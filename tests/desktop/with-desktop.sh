@@ -80,6 +80,9 @@ export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
 
 if command -v dbus-daemon >/dev/null 2>&1; then
+    # Made here, not by the daemon's redirection, which runs only once the
+    # background shell gets to it, maybe after the first look for the address.
+    : >"$work/bus"
     dbus-daemon --session --nofork --nopidfile --address="unix:dir=$work" \
         --print-address=3 \
         3>"$work/bus" >/dev/null 2>&1 &
