@@ -16,6 +16,11 @@ cd "$(dirname "$0")/.."
 # every test runs with: leaks are looked for, and stack use after return too,
 # which only newer toolchains do by default, so that every release finds the
 # same faults; each report goes to a file in build-asan/sanitizer-reports/.
+# The runtime's hook on __tls_get_addr stays off: up to GCC 13 (Debian 12's
+# is 12) it takes a thread-local block that malloc happened to place at a
+# certain offset in its page for an old glibc's, reads a size from before it,
+# and the leak check at exit then now and then dies reading there ("Tracer
+# caught signal 11"), failing a test that had passed.
 reports=$(pwd)/build-asan/sanitizer-reports
 
 cmake --preset sanitizers
