@@ -143,24 +143,29 @@ check_installed() {
         | grep -q 'ProductIcon.*\\voltwise\.ico$' || fail "the product has no icon"
 }
 
-# A teacher double-clicks the package: msiexec /i with its full user
-# interface, given no input at all. It must finish by itself.
-double_click() {
-    local pid status
-    wine msiexec /i "$1" &
-    pid=$!
+# Waits a minute for msiexec to end by itself; one still running then waits
+# for an answer, and is ended. Gives msiexec's status.
+msiexec_ended() {
+    local pid=$1 what=$2 status
     for _ in $(seq 1 120); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.5
     done
     if kill -0 "$pid" 2>/dev/null; then
-        fail "a double-click on $(basename "$1") waits for an answer: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ' ')"
+        fail "$what waits for an answer: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ' ')"
         wineserver -k
     fi
     wait "$pid"
     status=$?
     wineserver -w
     return "$status"
+}
+
+# A teacher double-clicks the package: msiexec /i with its full user
+# interface, given no input at all. It must finish by itself.
+double_click() {
+    wine msiexec /i "$1" &
+    msiexec_ended $! "a double-click on $(basename "$1")"
 }
 
 install() {
@@ -174,6 +179,7 @@ install() {
     double_click "$msi" || fail "installing by double-click returned $?"
     check_installed
     msiexec /x "$msi" /qn || fail "msiexec /x /qn returned $?"
+    same_as_before "msiexec /x after the double-click"
 
     msiexec /i "$msi" /qn DESKTOPSHORTCUT=1 || fail "msiexec /i /qn DESKTOPSHORTCUT=1 returned $?"
     # Wine puts it on the installing user's desktop, the home folder here, as
@@ -227,9 +233,8 @@ upgrade() {
     else
         xdotool windowactivate --sync "$window" key --clearmodifiers Return
     fi
-    wait "$pid"
+    msiexec_ended "$pid" "the downgrade's message after Return"
     status=$?
-    wineserver -w
     [ "$status" -eq $((1603 % 256)) ] || fail "the double-clicked downgrade returned $status, not 1603"
     [ "$(entry_value DisplayVersion)" = "$newer" ] || fail "the double-clicked downgrade changed the Apps entry"
 
