@@ -227,16 +227,17 @@ void VietnameseLettersTest::memosDrawEachLetterInAFaceThatHasIt()
         const QRawFont memoFace = QRawFont::fromFont(memo->font());
         const QString text = memo->toPlainText();
         for (int i = 0; i < text.size(); ++i) {
-            if (text.at(i).unicode() <= 0x7F || text.at(i).isSpace())
+            const QChar letter = text.at(i);
+            if (letter.unicode() <= 0x7F || letter.isSpace())
                 continue;
-            lackedByTheMemoFace += !memoFace.supportsCharacter(text.at(i));
+            lackedByTheMemoFace += !memoFace.supportsCharacter(letter);
             QTextCursor cursor(memo->document());
             cursor.setPosition(i + 1);
             const QFont font = cursor.charFormat().font().resolve(memo->font());
-            QVERIFY2(QRawFont::fromFont(font).supportsCharacter(text.at(i)),
+            QVERIFY2(QRawFont::fromFont(font).supportsCharacter(letter),
                      qPrintable(QStringLiteral("%1: %2 (U+%3, at %4) in %5")
-                                    .arg(memo->objectName(), text.at(i))
-                                    .arg(text.at(i).unicode(), 4, 16, QLatin1Char('0'))
+                                    .arg(memo->objectName(), letter)
+                                    .arg(letter.unicode(), 4, 16, QLatin1Char('0'))
                                     .arg(i)
                                     .arg(describe(font))));
         }
